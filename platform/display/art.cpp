@@ -1,0 +1,23 @@
+#include "platform/display/art.h"
+
+#include "platform/display/figure_reader.h"
+
+namespace platform {
+
+Art::Art(Assets assets) : assets_(std::move(assets)) {}
+
+bool Art::has(std::string_view file) const {
+    return assets_.contains("art/" + std::string(file));
+}
+
+std::shared_ptr<const Figure> Art::figure(std::string_view file, std::string_view id) {
+    std::shared_ptr<const Figure>& figure = figures_[{std::string(file), std::string(id)}];
+    if (!figure) figure = readFigure(assets_, file, id);
+    return figure;
+}
+
+void Art::forget(std::string_view file) {
+    std::erase_if(figures_, [&](const auto& entry) { return entry.first.first == file; });
+}
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include "platform/display/layer.h"
+
+#include <cmath>
+
+#include "platform/display/picture.h"
+
+namespace platform {
+namespace {
+
+class Hash {
+public:
+    Hash& add(std::uint64_t value) {
+        hash_ = (hash_ ^ value) * 0x9E3779B97F4A7C15;
+        hash_ ^= hash_ >> 29;
+        return *this;
+    }
+    // Numbers that differ by less than can be seen count as equal.
+    Hash& add(std::initializer_list<double> numbers, double precision) {
+        for (const double number : numbers) add(static_cast<std::uint64_t>(std::llround(number / precision)));
+        return *this;
+    }
+    Hash& add(const Picture& picture, const Matrix& m) {
+        return add(picture.id()).add({m.a, m.b, m.c, m.d}, 1e-5).add({m.e, m.f}, 1.0 / 16);
+    }
+    Hash& add(const Stroke& stroke) {
+        add(*stroke.picture, stroke.matrix).add({stroke.alpha}, 1.0 / 256);
+        for (const Polygon& mask : stroke.masks) {
+            for (const Point corner : mask) add({corner.x, corner.y}, 1.0 / 16);
+        }
+        return *this;
+    }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 1;
+};
+
+void applyMasks(cairo_t* painter, const Stroke& stroke) {
+    for (const Polygon& mask : stroke.masks) clipTo(painter, mask);
+}
+
+}  // namespace
+
+std::vector<Layer> Layer::of(const std::vector<Stroke>& strokes, const Rect& target) {
+    std::vector<Layer> layers;
+    for (auto first = strokes.begin(); first != strokes.end();) {
+        auto end = first + 1;
+        while (first->still && end != strokes.end() && end->still) ++end;
+        layers.push_back(Layer({first, end}, target));
+        first = end;
+    }
+    return layers;
+}
+
+Layer::Layer(std::span<const Stroke> strokes, const Rect& target) : strokes_(strokes) {
+    Hash look;
+    for (const Stroke& stroke : strokes_) {
+        look.add(stroke);
+        bounds_ = bounds_.united(stroke.bounds);
+    }
+    look_ = look.value();
+    if (isPlate()) {
+        measurePlate();
+    } else {
+        measureSprite(target);
+    }
+}
+
+void Layer::measurePlate() {
+    rasterBounds_ = bounds_;
+    rasterKey_ = Hash().add(look_).value();
+}
+
+void Layer::measureSprite(const Rect& target) {
+    const Stroke& stroke = strokes_.front();
+    const Rect all = stroke.matrix.apply(stroke.picture->bounds()).grown(1).roundedOut();
+    whole_ = all.area() <= 1.25 * target.area();
+    rasterBounds_ = whole_ ? all : bounds_;
+    // Relative to the raster's corner, so that a picture keeps its raster when it moves by whole pixels.
+    rasterKey_ = Hash()
+                     .add(*stroke.picture, Matrix::translation(-rasterBounds_.x, -rasterBounds_.y) * stroke.matrix)
+                     .add({rasterBounds_.width, rasterBounds_.height}, 1)
+                     .value();
+}
+
+const Raster& Layer::rasterise(RasterCache& cache) const {
+    std::vector<Trace> traces;
+    if (isPlate()) {
+        for (const Stroke& stroke : strokes_) traces.push_back({Hash().add(stroke).value(), stroke.bounds});
+    }
+    std::optional<Raster> raster = isPlate() ? cache.takePlate(rasterBounds_, traces.front()) : std::nullopt;
+    if (!raster) {
+        raster = Raster{
+            .surface = Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(rasterBounds_.width),
+                                                          static_cast<int>(rasterBounds_.height))),
+            .fromPicture = Matrix::translation(-rasterBounds_.x, -rasterBounds_.y) * strokes_.front().matrix,
+            .picture = strokes_.front().picture,
+            .whole = whole_,
+            .bounds = rasterBounds_,
+            .traces = {}};
+    }
+    paint(*raster, isPlate() ? difference(raster->traces, traces) : rasterBounds_);
+    raster->traces = std::move(traces);
+    return cache.insert(rasterKey_, std::move(*raster));
+}
+
+void Layer::paint(const Raster& raster, const Rect& region) const {
+    const Painter painter(cairo_create(raster.surface.get()));
+    cairo_translate(painter.get(), -rasterBounds_.x, -rasterBounds_.y);
+    clipTo(painter.get(), cornersOf(region));
+    cairo_set_operator(painter.get(), CAIRO_OPERATOR_CLEAR);
+    cairo_paint(painter.get());
+    cairo_set_operator(painter.get(), CAIRO_OPERATOR_OVER);
+    for (const Stroke& stroke : strokes_) {
+        if (!stroke.bounds.overlaps(region)) continue;
+        cairo_save(painter.get());
+        if (isPlate()) applyMasks(painter.get(), stroke);
+        stroke.picture->paint(painter.get(), stroke.matrix, isPlate() ? stroke.alpha : 1);
+        cairo_restore(painter.get());
+    }
+}
+
+const Raster* Layer::findStandIn(RasterCache& cache) const {
+    return isPlate() ? nullptr : cache.findStandIn(strokes_.front().picture, strokes_.front().matrix);
+}
+
+void Layer::compose(cairo_t* painter, const Raster& raster, bool standIn) const {
+    const Stroke& stroke = strokes_.front();
+    cairo_save(painter);
+    clipTo(painter, cornersOf(bounds_));
+    if (!isPlate()) applyMasks(painter, stroke);
+    transform(painter, standIn ? stroke.matrix * raster.fromPicture.inverted()
+                               : Matrix::translation(rasterBounds_.x, rasterBounds_.y));
+    cairo_set_source_surface(painter, raster.surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(painter), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(painter, isPlate() ? 1 : stroke.alpha);
+    cairo_restore(painter);
+}
+
+}  // namespace platform

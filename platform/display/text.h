@@ -1,0 +1,14 @@
+// Sets a text field's text as a picture: shaped, wrapped and shrunk to fit.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/display/figure.h"
+
+namespace platform {
+
+std::shared_ptr<const Picture> setType(const std::string& text, const TextStyle& style, const std::string& language,
+                                       bool caret);
+
+}  // namespace platform
