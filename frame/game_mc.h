@@ -1,0 +1,90 @@
+// The game clip. Its frames are the game's screens and scenes; it holds the save object and the parts of play.
+#pragma once
+
+#include "contract/module.h"
+#include "frame/bar.h"
+#include "frame/data.h"
+#include "frame/game_clock.h"
+#include "frame/item_use.h"
+#include "frame/scenes.h"
+#include "frame/sound_mc.h"
+
+namespace frame {
+
+class ModuleRoot;
+
+class GameMc final : public contract::GameClip {
+public:
+    GameMc(ModuleRoot& root, platform::Clip& clip);
+
+    ModuleRoot& root() const { return root_; }
+    platform::Clip& clip() const { return clip_; }
+    const Game& game() const;
+    const Settings& settings() const { return game().settings; }
+    const Library& library() const { return game().clips; }
+    const std::string& takenFlag(int item) const { return game().items.at(item).takenFlag; }
+    // A clip of the screen that is shown, such as "playbtn" or "mcContent".
+    platform::Clip& control(std::string_view name) const { return clip_["screen"][name]; }
+
+    Data& data() { return data_; }
+    Bar& bar() { return bar_; }
+    ItemUse& itemUse() { return itemUse_; }
+    Scenes& scenes() { return scenes_; }
+    soundMc& sound() { return soundmc_; }
+
+    // --- The save object
+
+    // Attaches the slot's save object and restores from it, if it holds a game.
+    void call();
+    bool hasSaveMark() const;
+    void writeSaveMark() const;
+    // These change the state and the save object together.
+    void write(const std::string& flag, bool value = true);
+    void writeCounter(const std::string& name, const Count& value);
+
+    // --- Starting and ending play
+
+    // Forgets the saved game and goes on to the screen with that label.
+    void startAnew(std::string_view screen);
+    void soundreset() override;
+    // Stops the clock and all sound, and releases the listeners of play.
+    void removel();
+
+    // --- The launcher; these do nothing before the play screen has been shown
+
+    void rFun() const;
+    void checkRFun() const;
+    void shared_object() const;
+
+private:
+    void clean();
+    void showScreen(std::string_view file, std::string_view id);
+    void arm(std::string_view button, std::string_view handler, void (GameMc::*action)());
+
+    void titleScreen();
+    void playfn();
+    void continuefun();
+    void instructionsScreen();
+    void backfn();
+    void changeToPlayScreen();
+    void playScreen();
+    void startgame();
+    void endScreen();
+    void playagnfn();
+    void ff();
+
+    ModuleRoot& root_;
+    platform::Clip& clip_;
+    Data data_;
+    Bar bar_{*this};
+    ItemUse itemUse_{*this};
+    Scenes scenes_{*this};
+    GameClock clock_{*this};
+    soundMc soundmc_{*this};
+
+    contract::HostRoot* Mc_root = nullptr;
+    bool sount = false;  // play is running
+    bool changingScreen_ = false;
+};
+
+}  // namespace frame

@@ -1,0 +1,184 @@
+#include "frame/item_use.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "frame/game_mc.h"
+
+namespace frame {
+namespace {
+
+using platform::Clip;
+using platform::Millis;
+using platform::On;
+using platform::Rect;
+
+bool holds(const std::vector<int>& items, int item) {
+    return std::ranges::find(items, item) != items.end();
+}
+
+}  // namespace
+
+void ItemUse::begin() {
+    lastFrame.clear();
+    lastobj = 0;
+    for (containermc& slot : game_.bar().slots()) {
+        slot.clip.on(On::Press, "downFun", [this, &slot] { downFun(slot); });
+        slot.clip.on(On::PressEnd, "upFun1", [this] { upFun1(); });
+    }
+    game_.clip().on(On::Release, "upFun", [this] { upFun(); });
+    innerWindowFunc();
+}
+
+void ItemUse::release() {
+    upFun1();
+    for (containermc& slot : game_.bar().slots()) slot.clip.off(On::Press, "downFun");
+    game_.clip().off(On::Release, "upFun");
+}
+
+void ItemUse::innerWindowFunc() {
+    for (const UsedUpCheck& check : game_.settings().usedUpChecks) {
+        if (game_.data().allSet(check.flags)) game_.bar().visiblefalse(check.item);
+    }
+}
+
+void ItemUse::downFun(containermc& slot) {
+    const auto& views = game_.settings().innerViewItems;
+    if (const auto view = views.find(slot.picture()); view != views.end()) {
+        if (!game_.scenes().inInnerView()) openInnerView(slot, view->second);
+        return;
+    }
+    globalMc = &slot;
+    slot.clip.setLifted(true);
+    slot.clip.startDrag();
+    // The launcher pauses a game by setting `pausevar`, without a call.
+    slot.clip.on(On::Frame, "endOnPause", [this] {
+        if (game_.pausevar) upFun1();
+    });
+}
+
+void ItemUse::upFun1() {
+    containermc* slot = std::exchange(globalMc, nullptr);
+    if (!slot) return;
+    slot->clip.off(On::Frame, "endOnPause");
+    slot->clip.stopDrag();
+    slot->clip.setLifted(false);
+    slot->clip.setPosition(slot->home);
+}
+
+void ItemUse::upFun() {
+    if (!globalMc) return;
+    const int item = globalMc->picture();
+    const Rect drop = globalMc->clip.stageBounds();
+    upFun1();
+    if (game_.pausevar) return;
+    for (const Rule& rule : game_.game().rules) {
+        if (tryRule(rule, item, drop)) return;
+    }
+}
+
+const Clip& ItemUse::hitClipOf(const Clip& target) const {
+    const std::string& child = game_.settings().hitChild;
+    return child.empty() ? target : target[child];
+}
+
+bool ItemUse::tryRule(const Rule& rule, int item, const Rect& drop) {
+    const auto isMet = [this](const ClipState& state) {
+        const Clip& clip = game_.scenes().placed(state.clip);
+        return !clip.removed() && state.at.isShownBy(clip);
+    };
+    if (rule.scene != game_.clip().currentLabel() || !holds(rule.items, item) || game_.data().flag(rule.flag)) {
+        return false;
+    }
+    if (!isMet(rule.target) || !std::ranges::all_of(rule.also, isMet)) return false;
+    Clip& target = game_.scenes().placed(rule.target.clip);
+    if (rule.sockets) return game_.data().allSet(rule.gates) && trySockets(*rule.sockets, target, item, drop);
+    if (!hitClipOf(target).stageBounds().overlaps(drop)) return false;
+    if (!game_.data().allSet(rule.gates)) {
+        showHint(rule.hint);
+        return false;
+    }
+
+    if (game_.settings().reusableItems.contains(item)) {
+        game_.bar().slotOf(item)->clip.setVisible(false);
+    } else {
+        game_.bar().visiblefalse(item);
+    }
+    game_.write(rule.flag);
+    if (game_.settings().useBlocksMouse && !rule.leavesMouse) game_.data().enablefalse(&target);
+    rule.effect.run({game_, target, true});
+    return true;
+}
+
+bool ItemUse::trySockets(const Sockets& sockets, Clip& board, int item, const Rect& drop) {
+    const int count = static_cast<int>(sockets.fitting.size());
+    for (int number = 1; number <= count; ++number) {
+        const std::string flag = sockets.family + std::to_string(number);
+        Clip& piece = board["i" + std::to_string(number)];
+        const Clip& aim = sockets.aim == Sockets::Aim::Socket     ? piece
+                          : sockets.aim == Sockets::Aim::HitChild ? hitClipOf(board)
+                                                                  : board;
+        if (game_.data().flag(flag) || !holds(sockets.fitting[number - 1], item) || !aim.stageBounds().overlaps(drop)) {
+            continue;
+        }
+        game_.bar().visiblefalse(item);
+        game_.write(flag);
+        piece.setVisible(true);
+        if (sockets.piecesPlay) piece.gotoAndPlay(2);
+        if (checkvariables(count, sockets.family)) completeBoard(sockets, board);
+        return true;
+    }
+    return false;
+}
+
+bool ItemUse::checkvariables(int count, const std::string& family) const {
+    return count > 0 && game_.data().allSet(numbered(family, 1, count));
+}
+
+void ItemUse::completeBoard(const Sockets& sockets, Clip& board) {
+    const int start = sockets.completion.frameIn(board);
+    switch (game_.settings().boardCompletion) {
+        case BoardCompletion::After500ms:
+            game_.write(sockets.solved);
+            board.after(Millis(500), [&board, start] { board.gotoAndPlay(start); });
+            break;
+        case BoardCompletion::AtOnce:
+            game_.write(sockets.solved);
+            board.gotoAndPlay(start);
+            break;
+        case BoardCompletion::InlineAfter300ms:
+            board.after(Millis(300), [&board, start] { board.gotoAndStop(start); });
+            break;
+    }
+}
+
+void ItemUse::showHint(const std::string& name) {
+    Clip& hint = game_.scenes().placed(name);
+    hint.setVisible(true);
+    hint.cancel(hintTimer_);
+    hintTimer_ = hint.after(Millis(game_.settings().hintBoxTime), [&hint] { hint.setVisible(false); });
+}
+
+void ItemUse::openInnerView(containermc& slot, const std::string& view) {
+    lastFrame = game_.clip().currentLabel();
+    lastobj = slot.picture();
+    slot.clip.setVisible(false);
+    game_.clip().gotoAndStop(view);
+}
+
+void ItemUse::closeInnerView() {
+    if (containermc* opened = game_.bar().slotOf(lastobj)) opened->clip.setVisible(true);
+    for (const UsedUpCheck& check : game_.settings().usedUpChecks) {
+        if (check.onClose && check.item == lastobj && game_.data().allSet(check.flags)) {
+            game_.bar().visiblefalse(check.item);
+        }
+    }
+    leaveInnerView();
+}
+
+void ItemUse::leaveInnerView() {
+    // An inner view that a hotspot led to has no return scene of its own.
+    game_.clip().gotoAndStop(lastFrame.empty() ? game_.data().currentlabel : lastFrame);
+}
+
+}  // namespace frame

@@ -1,0 +1,21 @@
+#include "frame/kinds/lock.h"
+
+#include "frame/game_mc.h"
+
+namespace frame {
+
+const std::vector<int>& targetsOf(const Thing& thing, const std::string& answer) {
+    return thing.game.game().answers.at(answer).values;
+}
+
+Step checkLock(const Lock& lock, std::function<bool(const Thing&)> arranged, const std::vector<std::string>& controls,
+               const std::string& handler, const Step& open) {
+    Steps success{write(lock.solved)};
+    for (const std::string& control : controls) success.push_back(disarm(control, handler));
+    if (lock.removes > 0) success.push_back(removeItem(lock.removes));
+    success.push_back(after(lock.delay, {open}));
+    return unless(lock.solved,
+                  {guarded(std::move(arranged), {{Need::Kind::Answer, lock.answer}}, {when(lock.gates, success)})});
+}
+
+}  // namespace frame

@@ -1,0 +1,26 @@
+#include "frame/kinds/state_display.h"
+
+#include "frame/kinds/dial_lock.h"
+
+namespace frame {
+
+Behaviour stateDisplay(const std::string& flag, const Steps& end) {
+    Behaviour clip;
+    clip.changes = false;
+    return clip.at(1, {stop(), when({flag}, {goTo(lastFrame), inOrder(end)})});
+}
+
+Behaviour lockDisplay(const std::string& solved, const std::string& answer) {
+    Behaviour clip;
+    clip.changes = false;
+    return clip.at(1, {stop(), when({solved}, {showDials(answer)})});
+}
+
+Behaviour twinView(const std::string& original) {
+    Behaviour clip;
+    clip.changes = false;
+    clip.looksLike = original;
+    return clip.standingFor(original);
+}
+
+}  // namespace frame

@@ -1,0 +1,36 @@
+#include "frame/kinds/use_animation.h"
+
+namespace frame {
+
+Behaviour useAnimation(const std::string& flag, const Animation& animation) {
+    Behaviour clip;
+    clip.at(1, {stop(), jumpWhen({flag}, animation.last)});
+    animate(clip, animation);
+    return clip;
+}
+
+Behaviour firstViewAnimation(const std::string& flag, const Animation& animation) {
+    Behaviour clip;
+    clip.at(1, {jumpWhen({flag}, animation.last)});
+    animate(clip, animation);
+    return clip;
+}
+
+Behaviour stages(const std::vector<AnimationStage>& all, FirstStage first) {
+    Behaviour clip;
+    if (first == FirstStage::Waits) clip.at(1, {stop()});
+    int rest = 1;
+    std::string stopLabel = "a";
+    for (const auto& [flag, animation] : all) {
+        clip.at(rest, {jumpWhen({flag}, animation.last)});
+        animate(clip, animation, rest + 1);
+        rest = animation.last;
+        // A last stage of a single frame is known by its start label.
+        if (clip.labels.empty() || clip.labels.back().second != rest) clip.label(stopLabel, rest);
+        if (&animation != &all.back().animation) clip.label(stopLabel + "1", rest + 1);
+        ++stopLabel[0];
+    }
+    return clip;
+}
+
+}  // namespace frame

@@ -1,0 +1,50 @@
+// An item-use rule: what dropping which item on which clip does.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/blocks.h"
+
+namespace frame {
+
+// The sockets `i1`, `i2`, … of a board that is filled piece by piece.
+struct Sockets {
+    enum class Aim { Socket, HitChild, WholeBoard };
+
+    std::string family;  // the socket flags are the family followed by the socket's number
+    std::string solved;
+    std::vector<std::vector<int>> fitting;  // for each socket, the items that fit; the first free one takes the piece
+    Aim aim = Aim::Socket;                  // what the piece has to be dropped on
+    bool piecesPlay = true;                 // false: a piece is only made visible
+    Spot completion = 2;
+};
+
+// For `Sockets::fitting`: `count` sockets, each of which takes any of the items.
+std::vector<std::vector<int>> anyOf(const std::vector<int>& items, int count);
+// For `Sockets::fitting`: one socket for each item.
+std::vector<std::vector<int>> eachItsOwn(const std::vector<int>& items);
+
+// A clip of the scene, as "CAnim" or "CAnim.C1", and where it has to stand.
+struct ClipState {
+    std::string clip;
+    Spot at = 1;
+};
+
+struct Rule {
+    std::string scene;
+    std::vector<int> items;
+    std::string flag;  // the use flag
+    ClipState target;
+    Step effect = playFrom(2);  // on the target
+    std::vector<ClipState> also{};
+    Flags gates{};
+    std::string hint{};        // the clip that is shown for a while when only a gate flag is missing
+    bool leavesMouse = false;  // even in a game whose uses block the mouse
+    std::optional<Sockets> sockets{};
+};
+
+Rule boardRule(std::string scene, ClipState board, Sockets sockets);
+
+}  // namespace frame

@@ -1,0 +1,143 @@
+#include "frame/scenes.h"
+
+#include <algorithm>
+
+#include "frame/module_root.h"
+#include "platform/display/notation.h"
+
+namespace frame {
+namespace {
+
+using platform::Clip;
+using platform::On;
+
+bool isCloseUp(std::string_view name) {
+    return name.find("zoom") != std::string_view::npos;
+}
+
+}  // namespace
+
+Scenes::Scenes(GameMc& game) : game_(game), drawings_(game.root().assets, game.root().art) {}
+
+void Scenes::addFrames() {
+    Clip& clip = game_.clip();
+    const Game& game = game_.game();
+    for (const Scene& scene : game.scenes) {
+        clip.setLabel(scene.label, scene.frame);
+        clip.addFrameScript(scene.frame, [this, &scene] { enterScene(scene); });
+    }
+    drawings_.readAhead(clip);
+    for (const auto& [label, frame] : game.otherLabels) {
+        clip.setLabel(label, frame);
+        if (std::ranges::count(game.scenes, frame, &Scene::frame) > 0) continue;
+        clip.addFrameScript(frame, [this, &label = label] { enterView(label); });
+    }
+}
+
+void Scenes::begin() {
+    backFrame.clear();
+    game_.control("downbtn").setButtonMode(true);
+    game_.control("closeBtn").setButtonMode(true);
+    game_.control("view").setDresser([this](Clip& clip) { dressClip(clip); });
+    game_.clip().on(On::Click, "zoomFun", [this](const platform::Event& event) { zoomFun(event.target.name()); });
+    game_.clip().gotoAndStop(game_.data().currentlabel);
+}
+
+void Scenes::release() {
+    game_.clip().off(On::Click, "zoomFun");
+}
+
+void Scenes::jump(std::string_view label, const Clip& by) {
+    game_.data().handOverBlock(by);
+    game_.clip().gotoAndStop(label);
+}
+
+Clip& Scenes::placed(std::string_view path) const {
+    Clip& window = game_.control("view");
+    const auto names = platform::split(path, ".");
+    Clip* found = nullptr;
+    window.visit([&](Clip& clip) {
+        if (!found && !names.empty() && clip.name() == names[0] && view_->isLive(clip)) found = &clip;
+    });
+    for (std::size_t i = 1; found && i < names.size(); ++i) found = found->child(names[i]);
+    return found ? *found : window[""];
+}
+
+bool Scenes::inInnerView() const {
+    return game_.clip().currentLabel().starts_with("iner");
+}
+
+void Scenes::show(const std::string& label, bool backArrow) {
+    Clip& window = game_.control("view");
+    window["scene"].remove();
+    game_.data().liftOrphanedBlock();
+    game_.control("downbtn").setVisible(backArrow);
+    game_.control("closeBtn").setVisible(inInnerView());
+    view_.emplace(drawings_.showing(label), label);
+    view_->placeIn(window, window.localBounds()).setName("scene");
+}
+
+void Scenes::dressClip(Clip& clip) {
+    if (!view_->shows(clip)) clip.setVisible(false);
+    const bool live = view_->isLive(clip);
+    if (live && isHotspot(clip.name())) clip.setButtonMode(true);
+    if (!live && clip.editable()) clip.setMouseEnabled(false);
+    if (clip.attribute("hover")) clip.setStill(false);
+    if (clip.attribute("answer")) showAnswer(clip, game_.game().answers);
+    dress({game_, clip, live}, game_.library());
+}
+
+void Scenes::enterScene(const Scene& scene) {
+    show(scene.label, !scene.back.empty());
+    game_.data().currentlabel = scene.label;
+    game_.sharedobj.data->set("labelname", scene.label);
+    if (!scene.back.empty() || game_.settings().markedRoomFrames) game_.writeSaveMark();
+    if (!scene.back.empty()) backFrame = scene.back;
+    if (!scene.clue.empty()) game_.write(scene.clue);
+
+    Clip& shown = game_.control("view")["scene"];
+    shown.start();
+    if (scene.onEntry && !shown.removed()) scene.onEntry(game_);
+}
+
+void Scenes::enterView(const std::string& label) {
+    show(label, !inInnerView());
+    for (const FlagOnlyView& view : game_.settings().flagOnlyViews) {
+        if (view.label == label && game_.data().allSet(view.onceSet)) game_.write(view.flag);
+    }
+}
+
+const NavigationRow* Scenes::rowFor(std::string_view name) const {
+    const auto& rows = game_.settings().navigation.rows;
+    const auto row = std::ranges::find(rows, name, &NavigationRow::name);
+    return row == rows.end() ? nullptr : &*row;
+}
+
+bool Scenes::isHotspot(std::string_view name) const {
+    return rowFor(name) || isCloseUp(name) || name == "clstn";
+}
+
+void Scenes::zoomFun(const std::string& name) {
+    const NavigationSound& sounds = game_.settings().navigationSound;
+    if (name == "downbtn") {
+        navigate(backFrame, sounds.rows);
+    } else if (name == "closeBtn") {
+        game_.sound().playsound(sounds.rows);
+        game_.itemUse().closeInnerView();
+    } else if (name == "clstn" && game_.settings().navigation.clstn) {
+        game_.sound().playsound(sounds.rows);
+        game_.itemUse().leaveInnerView();
+    } else if (const NavigationRow* row = rowFor(name)) {
+        navigate(game_.data().flag(row->flag) ? row->sceneOnceSet : row->scene, row->silent ? "" : sounds.rows);
+    } else if (isCloseUp(name)) {
+        navigate(name, sounds.closeUps);
+    }
+}
+
+void Scenes::navigate(const std::string& label, std::string_view sound) {
+    if (!game_.clip().frameOf(label)) return;
+    game_.sound().playsound(sound);
+    game_.clip().gotoAndStop(label);
+}
+
+}  // namespace frame

@@ -1,0 +1,138 @@
+// The game clip's four screens: title, instructions, play and end.
+#include <algorithm>
+#include <utility>
+
+#include "frame/game_mc.h"
+#include "frame/module_root.h"
+
+namespace frame {
+namespace {
+
+using platform::Clip;
+using platform::Millis;
+using platform::On;
+
+constexpr int instructionsFrame = 11;
+
+std::int64_t endScore(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(seconds, 1);
+    return 1000 + (2'000'000 + seconds) / (2 * seconds);
+}
+
+}  // namespace
+
+GameMc::GameMc(ModuleRoot& root, Clip& clip)
+    : root_(root), clip_(clip), data_(root.game, clip, [this] { itemUse_.upFun1(); }) {
+    const auto addScreen = [this](const char* label, int frame, void (GameMc::*script)()) {
+        clip_.setLabel(label, frame);
+        clip_.addFrameScript(frame, [this, script] { (this->*script)(); });
+    };
+    addScreen("start", 1, &GameMc::titleScreen);
+    addScreen("inst", instructionsFrame, &GameMc::instructionsScreen);
+    addScreen("game", settings().frames.play, &GameMc::playScreen);
+    addScreen("cong", settings().frames.end, &GameMc::endScreen);
+    scenes_.addFrames();
+    clip_.setDresser([this](Clip& placed) { dress({*this, placed, true}, library()); });
+}
+
+void GameMc::showScreen(std::string_view file, std::string_view id) {
+    clip_.stop();
+    clip_.removeChildren();
+    bar_.forgetSlots();
+    changingScreen_ = false;
+    clip_.place(root_.art.figure(file, id)).setName("screen");
+}
+
+void GameMc::arm(std::string_view button, std::string_view handler, void (GameMc::*action)()) {
+    control(button).setButtonMode(true);
+    control(button).on(On::Click, handler, [this, action] { (this->*action)(); });
+}
+
+void GameMc::titleScreen() {
+    showScreen("screens.svg", "start");
+    sharedobj = {platform::makeRecord(), [this] { clean(); }};
+    control("continuebtn").setVisible(false);
+    arm("continuebtn", "continuefun", &GameMc::continuefun);
+    arm("playbtn", "playfn", &GameMc::playfn);
+    sount = false;
+    pausevar = false;
+}
+
+void GameMc::playfn() {
+    if (changingScreen_) return;
+    if (hasSaveMark()) {
+        control("sharedPopup").setVisible(true);
+    } else {
+        startAnew("inst");
+    }
+}
+
+void GameMc::continuefun() {
+    if (settings().continueListenerDropped) control("continuebtn").off(On::Click, "continuefun");
+    changeToPlayScreen();
+}
+
+void GameMc::instructionsScreen() {
+    showScreen("screens.svg", "inst");
+    if (settings().instructionsByLanguage) control("ins_txtbox").gotoAndStop(data_.langvar);
+    arm("backbtn", "backfn", &GameMc::backfn);
+}
+
+void GameMc::backfn() {
+    control("backbtn").off(On::Click, "backfn");
+    changeToPlayScreen();
+}
+
+void GameMc::changeToPlayScreen() {
+    if (std::exchange(changingScreen_, true)) return;
+    if (settings().screenChange != ScreenChange::SilentlyAtOnce) soundmc_.btnsound();
+    if (settings().screenChange == ScreenChange::SoundThenWait) {
+        clip_["screen"].after(Millis(200), [this] { clip_.gotoAndStop("game"); });
+    } else {
+        clip_.gotoAndStop("game");
+    }
+}
+
+void GameMc::playScreen() {
+    showScreen("play.svg", "controls");
+    // The other screens are far off now, and their pictures are large.
+    root_.art.forget("screens.svg");
+    bar_.setUp();
+    soundmc_.born();
+    clip_["screen"].after(Millis(5), [this] { startgame(); });
+    sount = true;
+    Mc_root = root_.parentContainer;
+}
+
+void GameMc::startgame() {
+    data_.bgsoundon = true;
+    data_.effctsound = true;
+    soundmc_.Soundinit();
+    clock_.interaction();
+    bar_.hideinventary();
+    itemUse_.begin();
+    scenes_.begin();
+}
+
+void GameMc::endScreen() {
+    showScreen("screens.svg", "cong");
+    control("score").setText(std::to_string(endScore(data_.timeCount)));
+    root_.platform.audio.stopAll();
+    data_.resets();
+    sharedobj.clear();
+    arm("playagnbtn", "playagnfn", &GameMc::playagnfn);
+    sount = false;
+    checkRFun();
+    shared_object();
+    arm("MainMeneumc", "ff", &GameMc::ff);
+}
+
+void GameMc::playagnfn() {
+    startAnew("start");
+}
+
+void GameMc::ff() {
+    root_.parentContainer->MainMenu();
+}
+
+}  // namespace frame

@@ -1,0 +1,225 @@
+// The bar, the pick-up flight, dragging, the item-use rules and inner views.
+#include "tests/frame/toy_game.h"
+
+namespace {
+
+using namespace frame;
+using platform::Point;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Items : public support::ToyGame {
+protected:
+    Items() { tables.clips["subject"] = useAnimation("used", {.last = 10}); }
+
+    void holdOverTarget(int slotNumber) {
+        rig->device.stage().pointerDown(slot(slotNumber).stageBounds().centre());
+        rig->device.stage().pointerMove(subject()["f"].stageBounds().centre());
+    }
+    void letGo() { rig->device.stage().pointerUp(rig->device.stage().pointer()); }
+};
+
+TEST_F(Items, AFlightHoldsInputByItselfAndLandsInTheSlotThatIsFreeThen) {
+    tables.clips["other"] = Behaviour().at(1, {stop(), after(100, {unblock(), removeItem(5)})});
+    playIn("zoom1", {5, 6});
+    tap("pt1");
+    EXPECT_THAT(heard(), ElementsAre("itemcollect"));
+    wait(490);
+    tap("pt2");
+    EXPECT_FALSE(flag("taken1"));
+    wait(20);
+    EXPECT_TRUE(flag("taken1"));
+    EXPECT_TRUE(blocked());
+    wait(200);
+    EXPECT_FALSE(blocked());
+    EXPECT_THAT(storedItems(), ElementsAre(6, 1));
+    EXPECT_THAT(shownItems(), ElementsAre(6, 1));
+    tap("downbtn");
+    EXPECT_FALSE(clip("pt1").visible());
+    EXPECT_TRUE(clip("pt2").visible());
+}
+
+TEST_F(Items, OneReleaseFiresOneRuleAndClosesTheGap) {
+    tables.rules = {{"zoom1", {3, 4}, "used", {"KAnim"}, stop()}, {"zoom1", {3, 4}, "used2", {"KAnim"}}};
+    playIn("zoom1", {5, 3, 4});
+    const Point home = slot(2).position();
+    drop(1, subject()["f"]);
+    drop(2, subject()["oc"]);
+    EXPECT_THAT(storedItems(), ElementsAre(5, 3, 4));
+    drop(2, subject()["f"]);
+    EXPECT_TRUE(flag("used"));
+    EXPECT_FALSE(flag("used2"));
+    EXPECT_THAT(storedItems(), ElementsAre(5, 4));
+    EXPECT_EQ(slot(2).position(), home);
+}
+
+TEST_F(Items, WhateverInterruptsADragSendsTheSlotHomeWithoutARule) {
+    tables.rules = {{"zoom1", {3}, "used", {"KAnim"}}};
+    const std::map<std::string, std::function<void()>> interruptions{
+        {"block", [&] { rig->game.data().enablefalse(&subject()); }},
+        {"pause", [&] { rig->game.pausevar = true; }},
+        {"removal", [&] { rig->game.bar().visiblefalse(5); }},
+        {"leaving", [&] { rig->device.stage().pointerLeave(); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        save = platform::makeRecord();
+        playIn("zoom1", {3, 5});
+        const Point home = slot(1).position();
+        holdOverTarget(1);
+        interrupt();
+        wait(20);
+        EXPECT_EQ(slot(1).position(), home);
+        letGo();
+        EXPECT_FALSE(flag("used"));
+
+        rig->game.data().enabletrue();
+        rig->game.soundreset();
+        drop(1, subject()["f"]);
+        EXPECT_TRUE(flag("used"));
+    }
+}
+
+TEST_F(Items, AReusableItemComesBackUntilItsLastUse) {
+    tables.settings.reusableItems = {{3, {"used", "used2"}}};
+    tables.clips["subject"].at(9, {returnReusable(3)});
+    tables.clips["other"] = useAnimation("used2", {.last = 10}).at(9, {returnReusable(3)});
+    tables.rules = {{"zoom1", {3}, "used", {"KAnim"}}, {"zoom1", {3}, "used2", {"Dr"}}};
+    playIn("zoom1", {3, 5});
+    drop(1, clip("Dr")["f"]);
+    EXPECT_THAT(shownItems(), ElementsAre(5));
+    EXPECT_THAT(storedItems(), ElementsAre(3, 5));
+    wait(400);
+    drop(1, subject()["f"]);
+    wait(400);
+    EXPECT_THAT(storedItems(), ElementsAre(5));
+}
+
+TEST_F(Items, AGatedRuleShowsItsHintAndSettingsChangeTheDropTestAndTheBlock) {
+    tables.settings.hitChild = "";
+    tables.settings.useBlocksMouse = true;
+    tables.settings.hintBoxTime = 1000;
+    tables.clips["hint"] = Behaviour().at(1, {stop(), hide()});
+    tables.rules = {{.scene = "zoom1",
+                     .items = {3},
+                     .flag = "used",
+                     .target = {"KAnim"},
+                     .effect = goTo(10),
+                     .gates = {"gate"},
+                     .hint = "txtbox"}};
+    playIn("zoom1", {3});
+    drop(1, subject()["oc"]);
+    wait(999);
+    EXPECT_TRUE(clip("txtbox").visible());
+    wait(1);
+    EXPECT_FALSE(clip("txtbox").visible());
+    rig->game.write("gate");
+    drop(1, subject()["oc"]);
+    EXPECT_TRUE(flag("used"));
+    EXPECT_TRUE(blocked());
+}
+
+TEST_F(Items, ABoardTakesEachPieceInAFittingSocketAndCompletesAfterItsDelay) {
+    tables.clips["subject"] = useAnimation("solved", {.last = 10}).at(1, {pieceDisplay("hit", 3)});
+    tables.rules = {boardRule("zoom1", {"KAnim"},
+                              {.family = "hit",
+                               .solved = "solved",
+                               .fitting = joined({anyOf({3, 4}, 2), eachItsOwn({5})}),
+                               .piecesPlay = false})};
+    const std::vector<std::tuple<BoardCompletion, int, bool>> cases{{BoardCompletion::After500ms, 500, true},
+                                                                    {BoardCompletion::AtOnce, 0, true},
+                                                                    {BoardCompletion::InlineAfter300ms, 300, false}};
+    for (const auto& [completion, delay, plays] : cases) {
+        tables.settings.boardCompletion = completion;
+        save = platform::makeRecord();
+        playIn("zoom1", {3, 4, 5});
+        drop(1, subject()["i3"]);
+        drop(1, subject()["i2"]);
+        drop(1, subject()["i2"]);
+        EXPECT_THAT(storedItems(), ElementsAre(4, 5));
+        comeAgain();
+        EXPECT_FALSE(subject()["i1"].visible());
+        EXPECT_TRUE(subject()["i2"].visible());
+        drop(2, subject()["i3"]);
+        drop(1, subject()["i1"]);
+        EXPECT_EQ(flag("solved"), plays);
+        wait(std::max(delay - 1, 0));
+        EXPECT_EQ(subject().currentFrame(), delay > 0 ? 1 : 2);
+        wait(1);
+        EXPECT_EQ(subject().currentFrame(), 2);
+        EXPECT_EQ(subject().playing(), plays);
+    }
+}
+
+class InnerView : public Items {
+protected:
+    InnerView() {
+        tables.settings.innerViewItems = {{4, "iner1"}, {5, "iner1"}};
+        tables.settings.usedUpChecks = {{4, {"used2"}}};
+        tables.settings.flagOnlyViews = {{"iner1", "clue"}};
+        tables.rules = {{"iner1", {3}, "used", {"Dr"}}, {"iner1", {6}, "used2", {"Dr"}}};
+        playIn("zoom1", {3, 4, 5, 6});
+        rig->device.tap(slot(2));
+    }
+};
+
+TEST_F(InnerView, ClosingShowsTheOpenedItemWhereverItHasMoved) {
+    EXPECT_TRUE(flag("clue"));
+    EXPECT_EQ(save->get("labelname").text(), "zoom1");
+    drop(1, clip("Dr"));
+    rig->device.tap(slot(2));
+    EXPECT_THAT(shownItems(), ElementsAre(5, 6));
+    tap("closeBtn");
+    EXPECT_EQ(rig->label(), "zoom1");
+    EXPECT_THAT(shownItems(), ElementsAre(4, 5, 6));
+}
+
+TEST_F(InnerView, AUsedUpItemLeavesOnClosingOrAtTheNextStart) {
+    drop(4, clip("Dr"));
+    const platform::ObjectPtr stored = platform::makeRecord();
+    for (const std::string& key : save->keys()) stored->set(key, save->get(key));
+    tap("closeBtn");
+    EXPECT_THAT(shownItems(), ElementsAre(3, 5));
+    save = stored;
+    open().play();
+    EXPECT_THAT(shownItems(), ElementsAre(3, 5));
+}
+
+TEST_F(InnerView, ClosingNeverShowsAnItemThatHasLeftTheBar) {
+    for (const int item : {3, 4, 5, 6}) rig->game.bar().visiblefalse(item);
+    tap("closeBtn");
+    rig->game.bar().visibletrue(6);
+    EXPECT_THAT(shownItems(), IsEmpty());
+}
+
+TEST_F(InnerView, TheOtherCloseButtonLeavesTheItemHidden) {
+    tap("clstn");
+    EXPECT_EQ(rig->label(), "zoom1");
+    EXPECT_THAT(shownItems(), ElementsAre(3, 5, 6));
+}
+
+TEST_F(Items, TheHoverLabelHasThreeForms) {
+    for (const HoverLabel form : {HoverLabel::Text, HoverLabel::ShownText, HoverLabel::Picture}) {
+        tables.settings.hoverLabel = form;
+        playIn("zoom1", {6}).device.stage().pointerMove(slot(1).stageBounds().centre());
+        platform::Clip& label = clip(form == HoverLabel::Picture ? "text_mc" : "txtObject");
+        EXPECT_TRUE(label.visible());
+        EXPECT_TRUE(form == HoverLabel::Picture ? label["e"].currentFrame() == 6 : label.text() == "Thing");
+        rig->device.stage().pointerMove({});
+        EXPECT_EQ(label.text(), "");
+        EXPECT_EQ(label.visible(), form == HoverLabel::Text);
+    }
+}
+
+TEST_F(Items, TheColumnScrollsByTheArrowsAndToItsEndByTheThumb) {
+    playIn("zoom1", numbers(1, 7));
+    EXPECT_FALSE(rig->device.pointOn(slot(7)));
+    tap("more", 2);
+    wait(510);
+    EXPECT_TRUE(rig->device.pointOn(slot(7)));
+    rig->device.drag(clip("thumb"), {1257, 719});
+    wait(510);
+    EXPECT_EQ(clip("mcContainer").position().y, -(66 * 82 - 410));
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// The screens, the save object, navigation, the clock and the two panels.
+#include <limits>
+
+#include "tests/frame/toy_game.h"
+
+namespace {
+
+using namespace frame;
+using platform::makeList;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Screens = support::ToyGame;
+
+TEST_F(Screens, AGameCountsAsSavedOnlyOnceItHasLeftTheFirstScene) {
+    playAnew();
+    wait(2000);
+    EXPECT_FALSE(rig->game.hasSaveMark());
+    EXPECT_FALSE(clip("downbtn").visible());
+    tap("zoom2");
+    EXPECT_TRUE(flag("clue"));
+    save = rig->host.save;
+
+    open().play();
+    EXPECT_EQ(rig->label(), "zoom2");
+    EXPECT_EQ(clip("timeText").text(), "00:02");
+    tap("downbtn");
+    EXPECT_EQ(rig->label(), "main1");
+}
+
+TEST_F(Screens, TwoSettingsMarkTheSaveInTheFirstScene) {
+    for (bool Settings::*setting : {&Settings::markedRoomFrames, &Settings::saveMarkedEveryTick}) {
+        tables.settings = {};
+        tables.settings.*setting = true;
+        playAnew();
+        wait(1000);
+        EXPECT_TRUE(rig->game.hasSaveMark());
+    }
+}
+
+TEST_F(Screens, PlayAsksBeforeItForgetsASavedGame) {
+    playIn("zoom1", {3});
+    open();
+    tap("playbtn");
+    EXPECT_THAT(rig->host.calls, IsEmpty());
+    tap("btnContinue");
+    EXPECT_EQ(rig->label(), "game");
+    EXPECT_THAT(heard(), IsEmpty());
+
+    open();
+    tap("playbtn");
+    tap("btnPlay");
+    EXPECT_EQ(rig->label(), "inst");
+    EXPECT_THAT(rig->host.save->keys(), IsEmpty());
+}
+
+TEST_F(Screens, ADoublePressOfContinueStartsOneClockInEveryFormOfScreenChange) {
+    const std::vector<std::tuple<ScreenChange, const char*, std::size_t>> cases{
+        {ScreenChange::SoundThenWait, "start", 1},
+        {ScreenChange::SoundThenAtOnce, "game", 1},
+        {ScreenChange::SilentlyAtOnce, "game", 0}};
+    save->set("saved", "saved");
+    tables.settings.continueListenerDropped = false;
+    for (const auto& [change, label, sounds] : cases) {
+        tables.settings.screenChange = change;
+        save->set("timeCount", 5997);
+        open();
+        tap("continuebtn", 2);
+        EXPECT_EQ(rig->label(), label);
+        EXPECT_EQ(heard().size(), sounds);
+        wait(3300);
+        EXPECT_EQ(clip("timeText").text(), "100:00");
+    }
+}
+
+TEST_F(Screens, ASaveObjectIsOutsideInput) {
+    tables.counters = {{"page", "h"}, {"coins", 3}};
+    for (const platform::Value& label : {platform::Value("zoom99"), {"cong"}, {"iner1"}, {7}}) {
+        save->set("saved", "saved");
+        save->set("labelname", label);
+        save->set("timeCount", 1e300);
+        save->set("used", "yes");
+        save->set("page", 4);
+        save->set("coins", 9.0);
+        save->set("inven1", makeList({true, true, 4000, "i4000"}));
+        save->set("inven2", "i2");
+        save->set("inven3", makeList({true, true, 5}));
+        save->set("inven9", makeList({true, true, 6.0, "i6"}));
+        open().play();
+        wait(1000);
+        EXPECT_EQ(rig->label(), "main1");
+        EXPECT_EQ(rig->game.data().timeCount, std::numeric_limits<std::int32_t>::max());
+        EXPECT_FALSE(rig->game.data().flag("used"));
+        EXPECT_EQ(rig->game.data().counters, (decltype(tables.counters){{"page", "h"}, {"coins", 9}}));
+        EXPECT_THAT(storedItems(), ElementsAre(6));
+    }
+}
+
+TEST_F(Screens, TheEndScreenScoresClearsAndTellsTheLauncher) {
+    tables.clips["subject"] = ending({.last = 2, .finish = Ending::Finish::AtOnce});
+    const std::map<int, std::string> scores{{0, "1001000"}, {1, "1001000"},      {3, "334333"},
+                                            {128, "8813"},  {2'000'000, "1001"}, {2'000'001, "1000"}};
+    for (const auto& [seconds, score] : scores) {
+        save->set("timeCount", seconds);
+        playIn("zoom1");
+        wait(100);
+        EXPECT_EQ(clip("score").text(), score);
+    }
+    EXPECT_THAT(rig->host.calls, ElementsAre("storeData1", "checkRFun", "shared_object 7"));
+    tap("playagnbtn");
+    EXPECT_EQ(rig->label(), "start");
+    EXPECT_FALSE(clip("continuebtn").visible());
+}
+
+TEST_F(Screens, CaptionsAreInTheLaunchersLanguage) {
+    support::GameRig& game = rig.emplace(tables, support::toyAssets(), save, "greek");
+    int captions = 0;
+    game.game.clip().visit([&](platform::Clip& field) {
+        const auto key = field.attribute("phrase");
+        if (!key) return;
+        ++captions;
+        EXPECT_EQ(field.text(), game.root.phrases.text(*key, "greek"));
+    });
+    EXPECT_GT(captions, 2);
+}
+
+TEST_F(Screens, NavigationFollowsTheGamesTable) {
+    tables.settings.navigation = NavigationTable::extended().with({"bzoom3", "", "clue", "zoom1", true});
+    tables.settings.navigationSound.closeUps = "change";
+    playAnew();
+    tap("bzoom3");
+    tap("zoom99");
+    EXPECT_EQ(rig->label(), "main1");
+    tap("zoom2");
+    tap("downbtn");
+    tap("bzoom3");
+    EXPECT_EQ(rig->label(), "zoom1");
+    EXPECT_THAT(heard(), ElementsAre("change", "arrowsnd"));
+}
+
+TEST_F(Screens, TheGameStaysPausedUnderItsOwnPanelWhenTheLauncherResumesIt) {
+    tables.settings.countdownFreezeFlag = "gate";
+    playAnew();
+    EXPECT_EQ(clip("timeText").text(), "0:0");
+    tap("pausebut");
+    EXPECT_TRUE(flag("gate"));
+    rig->game.soundreset();
+    wait(3000);
+    tap("zoom1");
+    EXPECT_EQ(rig->label(), "main1");
+    EXPECT_THAT(rig->device.audio().playing(), IsEmpty());
+    tap("MC");
+    wait(1000);
+    EXPECT_EQ(clip("timeText").text(), "00:01");
+    EXPECT_TRUE(rig->device.audio().isPlaying("soundBg"));
+    tap("zoom1");
+    EXPECT_EQ(rig->label(), "zoom1");
+}
+
+TEST_F(Screens, TheSliderSetsTheMusicAndOnlyBySettingTheEffects) {
+    for (const bool atSlider : {false, true}) {
+        tables.settings.effectsAtSliderVolume = atSlider;
+        playAnew();
+        tap("btnMute");
+        const platform::Point knob = clip("volumeslider")["mc"].stageBounds().centre();
+        rig->device.drag(knob, {knob.x - 150, 100});
+        tap("zoom1");
+        const auto playing = rig->device.audio().playing();
+        EXPECT_EQ(std::ranges::find(playing, "soundBg", &support::RecordingAudio::Playing::name)->volume, 0.25);
+        EXPECT_EQ(playing.back().volume, atSlider ? 0.25 : 1);
+    }
+    heard();
+    tap("effectsoundBtn");
+    tap("downbtn");
+    tap("bgsoundBtn");
+    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(rig->device.audio().playing(), IsEmpty());
+}
+
+TEST_F(Screens, ASceneLoopFollowsItsScenesTheEffectsSwitchAndItsStopFlag) {
+    tables.settings.sceneLoops = {{"fire", {"zoom1"}, "clue"}};
+    for (Scene& scene : tables.scenes) scene.onEntry = [](GameMc& game) { game.sound().checkLoops(); };
+    const support::RecordingAudio& audio = playIn("zoom1").device.audio();
+    tap("btnMute");
+    std::vector<bool> burning{audio.isPlaying("fire")};
+    for (const char* button : {"effectsoundBtn", "effectsoundBtn", "downbtn", "zoom2", "downbtn", "zoom1"}) {
+        tap(button);
+        burning.push_back(audio.isPlaying("fire"));
+    }
+    EXPECT_THAT(burning, ElementsAre(true, false, true, false, false, false, false));
+}
+
+TEST_F(Screens, QuitAsksOnlyInAGameThatIsSetToAndStopsTheClock) {
+    tables.settings.quitConfirmation = true;
+    playIn("main1");
+    tap("mcc");
+    tap("MainMeneumc");
+    tap("noBtn");
+    tap("MainMeneumc");
+    tap("yesBtn");
+    wait(3000);
+    EXPECT_THAT(rig->host.calls, ElementsAre("walkthroughFun 7", "MainMenu"));
+    EXPECT_EQ(rig->game.data().timeCount, 0);
+}
+
+}  // namespace
