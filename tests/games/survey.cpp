@@ -1,0 +1,106 @@
+#include "tests/games/survey.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/figure.h"
+
+namespace support {
+namespace {
+
+using platform::Clip;
+using platform::Rect;
+
+constexpr double smallestButton = 44;
+
+void inspectButton(const Clip& button, const Rect& window, SceneSurvey& found) {
+    const std::string name = button.holder().className() + "." + button.name();
+    const Rect box = button.stageBounds().intersected(window);
+    if (std::min(box.width, box.height) < smallestButton) {
+        found.complaints.insert(name + " is only " + std::to_string(std::lround(box.width)) + "x" +
+                                std::to_string(std::lround(box.height)) + " px");
+    }
+    const auto points = pointsOver(box, 15);
+    const auto reached =
+        std::ranges::count_if(points, [&](auto point) { return button.stage().pick(point) == &button; });
+    if (box.area() * static_cast<double>(reached) / 225 < smallestButton * smallestButton / 2) {
+        found.complaints.insert(name + " is covered");
+    }
+}
+
+// Enters the scene with just these flags set.
+void inspect(GameRig& rig, const std::string& label, const frame::Flags& flags, SceneSurvey& found) {
+    frame::GameMc& game = rig.game;
+    game.data().resets();
+    for (const std::string& flag : flags) game.data().setFlag(flag, true);
+    if (rig.label() == label) game.clip().reenterFrame();
+    game.clip().gotoAndStop(label);
+    if (rig.label() != label) return;
+
+    Clip& window = game.control("view");
+    window["scene"].visit([&](Clip& clip) {
+        if (!clip.figure()->attributes.empty() && game.scenes().isLive(clip)) {
+            found.liveClasses.insert(clip.className());
+            found.liveNames.insert(clip.name());
+        }
+    });
+    game.data().enabletrue();
+    window["scene"].visit([&](Clip& clip) {
+        if (!clip.shown() || !(clip.buttonMode() || (clip.editable() && clip.mouseEnabled()))) return;
+        found.buttons.insert(clip.name());
+        inspectButton(clip, window.stageBounds(), found);
+    });
+}
+
+// The flags that the scene's live clips know of, in the order in which they come to them.
+frame::Flags flagsOf(const frame::Game& game, const SceneSurvey& found) {
+    frame::Flags flags;
+    for (const std::string& name : found.liveClasses) {
+        if (!game.clips.contains(name)) continue;
+        for (const frame::Need& need : needsOf(game.clips.at(name))) {
+            if (need.kind == frame::Need::Kind::Flag && std::ranges::count(flags, need.name) == 0) {
+                flags.push_back(need.name);
+            }
+        }
+    }
+    return flags;
+}
+
+}  // namespace
+
+std::vector<frame::Need> needsOf(const frame::Behaviour& behaviour) {
+    std::vector<frame::Need> needs;
+    for (const auto& [frame, step] : behaviour.steps) needs = frame::joined({needs, step.needs});
+    for (const auto& [name, step] : behaviour.operations) needs = frame::joined({needs, step.needs});
+    return needs;
+}
+
+std::vector<std::string> sceneLabels(const frame::Game& game) {
+    std::vector<std::string> labels;
+    for (const frame::Scene& scene : game.scenes) labels.push_back(scene.label);
+    for (const auto& [label, frame] : game.otherLabels) {
+        if (std::ranges::count(game.scenes, frame, &frame::Scene::frame) == 0) labels.push_back(label);
+    }
+    return labels;
+}
+
+std::map<std::string, SceneSurvey> survey(GameRig& rig) {
+    std::map<std::string, SceneSurvey> scenes;
+    for (const std::string& label : sceneLabels(rig.root.game)) {
+        SceneSurvey& found = scenes[label];
+        // Later states bring new clips, and those new flags.
+        for (std::size_t known = -1; known != found.liveClasses.size();) {
+            known = found.liveClasses.size();
+            frame::Flags set;
+            inspect(rig, label, set, found);
+            for (const std::string& flag : flagsOf(rig.root.game, found)) {
+                set.push_back(flag);
+                inspect(rig, label, set, found);
+                inspect(rig, label, {flag}, found);
+            }
+        }
+    }
+    return scenes;
+}
+
+}  // namespace support

@@ -1,0 +1,87 @@
+// Input and time reach the app in the small steps in which a window would deliver them.
+#include "tests/playtest/hands.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace playtest {
+
+using platform::Millis;
+using Kind = Happening::Kind;
+
+void Hands::wait(int millis) {
+    const Millis end = app_.stage().now() + Millis(millis);
+    do {
+        const Millis step = std::min(end, app_.stage().nextDue().value_or(end)) - app_.stage().now();
+        spectator_.watch({Kind::Time}, [&] { app_.device().wait(static_cast<int>(step.count())); });
+    } while (app_.stage().now() < end);
+}
+
+void Hands::settle() {
+    // Well below the time after which the launcher takes the player to be idle.
+    const Millis limit = app_.stage().now() + std::chrono::seconds(30);
+    while (app_.stage().busy()) {
+        if (app_.stage().now() > limit) throw Stuck("an animation never ends");
+        wait(static_cast<int>((*app_.stage().nextDue() - app_.stage().now()).count()));
+    }
+    if (app_.inScene() && !app_.gameMc()->mouseEnabled()) throw Stuck("the mouse is blocked for good");
+}
+
+std::optional<Point> Hands::reach(const Clip& clip) const {
+    const std::optional<Point> point = app_.device().pointOn(clip);
+    return point && app_.stage().pick(*point) == &clip ? point : std::nullopt;
+}
+
+std::optional<Point> Hands::sight(const Clip& clip) const {
+    constexpr int pointsPerSide = 15;
+    if (!clip.shown()) return std::nullopt;
+    for (const Point point : support::pointsOver(clip.stageBounds(), pointsPerSide)) {
+        if (app_.stage().pick(point) != &clip) continue;
+        const Clip* seen = app_.stage().paintedAt(point);
+        if (seen && seen->isWithin(clip)) return point;
+    }
+    return std::nullopt;
+}
+
+void Hands::tap(Point point) {
+    spectator_.watch({Kind::Tap}, [&] { app_.device().tap(point); });
+}
+
+void Hands::drag(Point from, Point to) {
+    constexpr int steps = 12;
+    spectator_.watch({Kind::Press}, [&] { app_.device().press(from); });
+    for (int step = 1; step <= steps; ++step) {
+        const double part = static_cast<double>(step) / steps;
+        const Point point{std::lerp(from.x, to.x, part), std::lerp(from.y, to.y, part)};
+        spectator_.watch({Kind::Drag}, [&] { app_.stage().pointerMove(point); });
+    }
+    spectator_.watch({Kind::Release}, [&] { app_.stage().pointerUp(to); });
+}
+
+void Hands::turnWheel(Point point, int notches) {
+    spectator_.watch({Kind::Wheel, notches}, [&] {
+        app_.stage().pointerMove(point);
+        app_.stage().wheel(notches);
+    });
+}
+
+void Hands::type(const std::string& text) {
+    spectator_.watch({.kind = Kind::Typing, .text = text}, [&] { app_.device().type(text); });
+}
+
+void Hands::pressEnter() {
+    spectator_.watch({Kind::Enter}, [&] { app_.device().pressKey(platform::Key::Enter); });
+}
+
+bool Hands::tryTap(std::string_view path) {
+    for (const Clip* clip : app_.shown(path)) {
+        if (const std::optional<Point> point = reach(*clip)) {
+            tap(*point);
+            settle();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace playtest

@@ -1,0 +1,38 @@
+// All that the player can do to the app: point, drag, type and wait.
+#pragma once
+
+#include "tests/playtest/app.h"
+#include "tests/playtest/spectator.h"
+
+namespace playtest {
+
+class Hands {
+public:
+    Hands(App& app, Spectator& spectator) : app_(app), spectator_(spectator) {}
+
+    App& app() const { return app_; }
+    Spectator& spectator() const { return spectator_; }
+
+    void wait(int millis);
+    // Waits until no delay or animation is left.
+    void settle();
+
+    // A point at which a press reaches this very clip.
+    std::optional<Point> reach(const Clip& clip) const;
+    // The same, and the clip is also what the eye sees there.
+    std::optional<Point> sight(const Clip& clip) const;
+
+    void tap(Point point);
+    void drag(Point from, Point to);
+    void turnWheel(Point point, int notches);
+    void type(const std::string& text);
+    void pressEnter();
+    // Taps a clip with this path and settles; false when none is within reach.
+    bool tryTap(std::string_view path);
+
+private:
+    App& app_;
+    Spectator& spectator_;
+};
+
+}  // namespace playtest
