@@ -15,14 +15,15 @@ constexpr std::array<std::string_view, languageCount + 1> languageTags{"",   "en
 
 // 0 for a word that is no language.
 std::size_t indexOf(std::string_view language) {
-    const auto found = std::ranges::find(LanguageArray, language);
+    const auto* const found = std::ranges::find(LanguageArray, language);
     return found == LanguageArray.end() ? 0 : found - LanguageArray.begin();
 }
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\r";
     const auto first = text.find_first_not_of(blanks);
-    return first == text.npos ? std::string_view{} : text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return first == std::string_view::npos ? std::string_view{}
+                                           : text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
 std::string_view takeLine(std::string_view& text) {
@@ -39,7 +40,7 @@ Phrases::Phrases(std::string_view file) {
         const std::string_view line = takeLine(file);
         if (line.starts_with('[') && line.ends_with(']')) {
             key = line.substr(1, line.size() - 2);
-        } else if (const auto colon = line.find(':'); colon != line.npos) {
+        } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             // A comment line starts with no language word, so it drops out here.
             const std::size_t index = indexOf(line.substr(0, colon));
             if (index != 0) texts_[key][index] = trimmed(line.substr(colon + 1));

@@ -48,6 +48,11 @@ Library merged(std::initializer_list<Library (*)()> tables) {
     return library;
 }
 
+void arm(platform::Clip& button, std::string_view handler, platform::Action action) {
+    button.setButtonMode(true);
+    button.on(platform::On::Click, handler, std::move(action));
+}
+
 void dress(const Thing& thing, const Library& library) {
     auto entry = library.find(thing.clip.className());
     if (entry == library.end()) return;

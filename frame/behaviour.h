@@ -85,6 +85,9 @@ using Library = std::map<std::string, Behaviour, std::less<>>;
 
 Library merged(std::initializer_list<Library (*)()> tables);
 
+// Makes the clip a button: the hand cursor, and a click handler of that name.
+void arm(platform::Clip& button, std::string_view handler, platform::Action action);
+
 // Gives the clip the behaviour of its class, if the library has one.
 void dress(const Thing& thing, const Library& library);
 

@@ -197,11 +197,7 @@ Step after(int millis, const Steps& steps) {
 
 Step onClick(const std::string& child, const std::string& handler, const Steps& steps) {
     const Step clicked = inOrder(steps);
-    return {[=](const Thing& thing) {
-                Clip& button = childOrSelf(thing, child);
-                button.setButtonMode(true);
-                button.on(On::Click, handler, [=] { clicked.run(thing); });
-            },
+    return {[=](const Thing& thing) { arm(childOrSelf(thing, child), handler, [=] { clicked.run(thing); }); },
             joined({clicked.needs, needsOf(Kind::Child, {child})})};
 }
 

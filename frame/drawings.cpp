@@ -4,7 +4,8 @@
 
 namespace frame {
 
-Drawings::Drawings(const platform::Assets& assets, platform::Art& art) : art_(art) {
+Drawings::Drawings(const platform::Assets& assets, platform::Art& art, const std::vector<Scene>& scenes)
+    : art_(art), scenes_(scenes) {
     // A search of the text, because reading every drawing would take far longer than a game may take to open.
     constexpr std::string_view folder = "art/";
     constexpr std::string_view marker = "data-camera=\"";
@@ -17,17 +18,28 @@ Drawings::Drawings(const platform::Assets& assets, platform::Art& art) : art_(ar
     }
 }
 
-std::shared_ptr<const platform::Figure> Drawings::showing(const std::string& scene) {
+const std::string& Drawings::fileOf(const std::string& scene) const {
     const auto file = files_.find(scene);
     if (file == files_.end()) throw platform::ArtError("no drawing has a camera \"" + scene + "\"");
-    return art_.figure(file->second);
+    return file->second;
 }
 
-void Drawings::readAhead(platform::Clip& owner) const {
-    std::set<std::string> files;
-    for (const auto& [scene, file] : files_) {
-        if (files.insert(file).second) owner.whenIdle([&art = art_, &file = file] { art.figure(file); });
+std::shared_ptr<const platform::Figure> Drawings::showing(const std::string& scene) {
+    return art_.figure(fileOf(scene));
+}
+
+void Drawings::keepNear(const std::string& scene, platform::Clip& owner) {
+    const std::string& here = fileOf(scene);
+    std::set<std::string> near{here};
+    for (const Scene& other : scenes_) {
+        if (other.back.empty()) continue;
+        if (fileOf(other.back) == here) near.insert(fileOf(other.label));
+        if (fileOf(other.label) == here) near.insert(fileOf(other.back));
     }
+    for (const auto& [label, file] : files_) {
+        if (!near.contains(file)) art_.forget(file);
+    }
+    for (const std::string& file : near) owner.whenIdle([&art = art_, file] { art.figure(file); });
 }
 
 }  // namespace frame

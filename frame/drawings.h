@@ -1,26 +1,30 @@
-// Knows which of a game's drawings each scene is a camera on.
+// Knows which of a game's drawings each scene is a camera on, and keeps those at hand that the player is near.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 
+#include "frame/game.h"
 #include "platform/display/art.h"
-#include "platform/display/clip.h"
 
 namespace frame {
 
 class Drawings {
 public:
-    Drawings(const platform::Assets& assets, platform::Art& art);
+    Drawings(const platform::Assets& assets, platform::Art& art, const std::vector<Scene>& scenes);
 
     // Throws ArtError when no drawing has that camera.
     std::shared_ptr<const platform::Figure> showing(const std::string& scene);
-    // Has the drawings read in idle time, so that no tap has to wait for one.
-    void readAhead(platform::Clip& owner) const;
+    // Has the scene's drawing and its neighbours read in `owner`'s idle time, so that no tap has to wait for one, and
+    // forgets the others.
+    void keepNear(const std::string& scene, platform::Clip& owner);
 
 private:
+    const std::string& fileOf(const std::string& scene) const;
+
     platform::Art& art_;
+    const std::vector<Scene>& scenes_;
     std::map<std::string, std::string> files_;  // by scene
 };
 

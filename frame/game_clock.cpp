@@ -20,8 +20,7 @@ void GameClock::interaction() {
     } else {
         game_.control("timeText").setText("0:0");
     }
-    game_.control("btnMute").setButtonMode(true);
-    game_.control("btnMute").on(On::Click, "soundActions", [this] { game_.control("soundmc").setVisible(true); });
+    arm(game_.control("btnMute"), "soundActions", [this] { game_.control("soundmc").setVisible(true); });
     game_.control("pausebut").setButtonMode(true);
     game_.control("pausebut").on(On::Press, "pauseGame", [this] { pauseGame(); });
     if (const Hook& restart = game_.settings().restartCountdownStage) restart(game_);

@@ -18,6 +18,7 @@ void GameMc::call() {
         sharedobj.data = platform::makeRecord();
     }
     control("continuebtn").setVisible(hasSaveMark());
+    scenes_.prepare();
 }
 
 void GameMc::clean() {

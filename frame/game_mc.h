@@ -59,7 +59,6 @@ public:
 private:
     void clean();
     void showScreen(std::string_view file, std::string_view id);
-    void arm(std::string_view button, std::string_view handler, void (GameMc::*action)());
 
     void titleScreen();
     void playfn();
@@ -71,7 +70,7 @@ private:
     void startgame();
     void endScreen();
     void playagnfn();
-    void ff();
+    void ff() const;
 
     ModuleRoot& root_;
     platform::Clip& clip_;

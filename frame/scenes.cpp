@@ -17,7 +17,7 @@ bool isCloseUp(std::string_view name) {
 
 }  // namespace
 
-Scenes::Scenes(GameMc& game) : game_(game), drawings_(game.root().assets, game.root().art) {}
+Scenes::Scenes(GameMc& game) : game_(game), drawings_(game.root().assets, game.root().art, game.game().scenes) {}
 
 void Scenes::addFrames() {
     Clip& clip = game_.clip();
@@ -26,12 +26,15 @@ void Scenes::addFrames() {
         clip.setLabel(scene.label, scene.frame);
         clip.addFrameScript(scene.frame, [this, &scene] { enterScene(scene); });
     }
-    drawings_.readAhead(clip);
     for (const auto& [label, frame] : game.otherLabels) {
         clip.setLabel(label, frame);
         if (std::ranges::count(game.scenes, frame, &Scene::frame) > 0) continue;
         clip.addFrameScript(frame, [this, &label = label] { enterView(label); });
     }
+}
+
+void Scenes::prepare() {
+    drawings_.keepNear(game_.data().currentlabel, game_.clip()["screen"]);
 }
 
 void Scenes::begin() {
@@ -96,6 +99,7 @@ void Scenes::enterScene(const Scene& scene) {
     if (!scene.clue.empty()) game_.write(scene.clue);
 
     Clip& shown = game_.control("view")["scene"];
+    drawings_.keepNear(scene.label, shown);
     shown.start();
     if (scene.onEntry && !shown.removed()) scene.onEntry(game_);
 }

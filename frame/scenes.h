@@ -16,6 +16,8 @@ public:
 
     // Gives the game clip a labelled frame for every scene and view.
     void addFrames();
+    // Has the resume scene read while the present screen is idle.
+    void prepare();
     // Binds navigation and goes to the resume scene.
     void begin();
     void release();

@@ -43,17 +43,12 @@ void GameMc::showScreen(std::string_view file, std::string_view id) {
     clip_.place(root_.art.figure(file, id)).setName("screen");
 }
 
-void GameMc::arm(std::string_view button, std::string_view handler, void (GameMc::*action)()) {
-    control(button).setButtonMode(true);
-    control(button).on(On::Click, handler, [this, action] { (this->*action)(); });
-}
-
 void GameMc::titleScreen() {
     showScreen("screens.svg", "start");
     sharedobj = {platform::makeRecord(), [this] { clean(); }};
     control("continuebtn").setVisible(false);
-    arm("continuebtn", "continuefun", &GameMc::continuefun);
-    arm("playbtn", "playfn", &GameMc::playfn);
+    arm(control("continuebtn"), "continuefun", [this] { continuefun(); });
+    arm(control("playbtn"), "playfn", [this] { playfn(); });
     sount = false;
     pausevar = false;
 }
@@ -75,7 +70,8 @@ void GameMc::continuefun() {
 void GameMc::instructionsScreen() {
     showScreen("screens.svg", "inst");
     if (settings().instructionsByLanguage) control("ins_txtbox").gotoAndStop(data_.langvar);
-    arm("backbtn", "backfn", &GameMc::backfn);
+    arm(control("backbtn"), "backfn", [this] { backfn(); });
+    scenes_.prepare();
 }
 
 void GameMc::backfn() {
@@ -120,18 +116,18 @@ void GameMc::endScreen() {
     root_.platform.audio.stopAll();
     data_.resets();
     sharedobj.clear();
-    arm("playagnbtn", "playagnfn", &GameMc::playagnfn);
+    arm(control("playagnbtn"), "playagnfn", [this] { playagnfn(); });
     sount = false;
     checkRFun();
     shared_object();
-    arm("MainMeneumc", "ff", &GameMc::ff);
+    arm(control("MainMeneumc"), "ff", [this] { ff(); });
 }
 
 void GameMc::playagnfn() {
     startAnew("start");
 }
 
-void GameMc::ff() {
+void GameMc::ff() const {
     root_.parentContainer->MainMenu();
 }
 

@@ -79,6 +79,7 @@ struct SceneLoop {
 
 using Hook = std::function<void(GameMc&)>;
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a game has one, and the order is for its reader.
 struct Settings {
     // Title and instructions screens
     ScreenChange screenChange = ScreenChange::SoundThenWait;

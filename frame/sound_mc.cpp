@@ -23,13 +23,9 @@ Clip& soundMc::control(std::string_view name) const {
 
 void soundMc::born() {
     Clip& panel = game_.control("soundmc");
-    const auto arm = [this](std::string_view button, std::string_view handler, platform::Action action) {
-        control(button).setButtonMode(true);
-        control(button).on(On::Click, handler, std::move(action));
-    };
-    arm("bgsoundBtn", "bgcontrol", [this] { bgcontrol(); });
-    arm("effectsoundBtn", "effectcontrol", [this] { effectcontrol(); });
-    arm("_closeBtn", "closefun", [&panel] { panel.setVisible(false); });
+    arm(control("bgsoundBtn"), "bgcontrol", [this] { bgcontrol(); });
+    arm(control("effectsoundBtn"), "effectcontrol", [this] { effectcontrol(); });
+    arm(control("_closeBtn"), "closefun", [&panel] { panel.setVisible(false); });
     panel.on(On::Press, "coverScene", [] {});
 
     bounds = {knob().position().x, knob().position().y, sliderLength, 0};

@@ -13,7 +13,7 @@ std::string fileUrl(const std::filesystem::path& file) {
     constexpr std::string_view hexDigits = "0123456789ABCDEF";
     std::string url = "file://";
     for (const unsigned char byte : std::filesystem::absolute(file).string()) {
-        if (plain.find(static_cast<char>(byte)) != plain.npos) {
+        if (plain.find(static_cast<char>(byte)) != std::string_view::npos) {
             url += static_cast<char>(byte);
         } else {
             url += {'%', hexDigits[byte / 16], hexDigits[byte % 16]};

@@ -2,6 +2,7 @@
 #include "host/host.h"
 
 #include "platform/display/stage.h"
+#include "platform/display/text.h"
 #include "platform/io/audio.h"
 
 namespace host {
@@ -29,7 +30,7 @@ Host::Host(const platform::Platform& platform, const contract::Settings& setting
               .pause = pictures_.addLayer(timeline_, "pause")},
       services_(services, settings, serviceHandlers()),
       loader_(platform, settings),
-      languageScreen_(pictures_, layers_.screens, [this] { timeline_.gotoAndStop("gameselection"); }),
+      languageScreen_(pictures_, layers_.screens, [this] { leaveLanguageScreen(); }),
       tilePages_(pictures_, layers_.screens, progress_, loader_, [this](int slot) { chooseSlot(slot); }),
       loadingScreen_(pictures_, layers_.screens, loader_, [this](Module module) { startGame(std::move(module)); }),
       pausePopup_(
@@ -92,11 +93,15 @@ void Host::enterIntro() {
     intro.play();
 }
 
-void Host::enterTilePages() {
-    // Neither is shown again in this run.
+void Host::leaveLanguageScreen() {
+    // Neither it nor the intro is shown again in this run.
     pictures_.art().forget("intro.svg");
     pictures_.art().forget("language.svg");
+    platform::releaseFonts();
+    timeline_.gotoAndStop("gameselection");
+}
 
+void Host::enterTilePages() {
     layers_.wood.setVisible(true);
     walkthrough_.setUp();
     coins_.setUp();

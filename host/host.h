@@ -45,6 +45,7 @@ private:
     void startUp();
     void addScreen(int frame, platform::Action enter);
     void enterIntro();
+    void leaveLanguageScreen();
     void enterTilePages();
     void enterLoadingScreen();
     void chooseSlot(int slot);

@@ -21,20 +21,18 @@ public:
     Form(const Thing& thing, const PasswordForm& form, const Step& accept, const Step& refuse)
         : thing_(thing), form_(form), accept_(accept), refuse_(refuse) {}
 
-    void arm() {
+    void setUp() {
         Clip& clip = thing_.clip;
         if (isOneField()) submitButton()["label"].setText("Submit");
-        submitButton().setButtonMode(true);
-        submitButton().on(On::Click, submitHandler(), [self = shared_from_this()] { self->checkPassword(); });
+        arm(submitButton(), submitHandler(), [self = shared_from_this()] { self->checkPassword(); });
         clip.on(On::KeyDown, enterHandler(), [self = shared_from_this()](const platform::Event& event) {
             if (event.key == platform::Key::Enter) self->checkPassword();
         });
         for (int number = 1; !form_.choice.empty() && number <= choiceCount; ++number) {
             Clip& button = clip["N" + std::to_string(number)];
             button.gotoAndStop(1);
-            button.setButtonMode(true);
             button.off(On::Click, "clk_fun");
-            button.on(On::Click, "clk_fun", [self = shared_from_this(), &button, number] {
+            arm(button, "clk_fun", [self = shared_from_this(), &button, number] {
                 self->str1 = number;
                 button.gotoAndStop(2);
             });
@@ -91,14 +89,14 @@ Steps passwordForm(const PasswordForm& form) {
     success.push_back(after(delay, {form.success}));
     const Step accept = inOrder(success);
     const Step refuse = after(delay, form.refusal);
-    const Step arm{[=](const Thing& thing) { std::make_shared<Form>(thing, form, accept, refuse)->arm(); },
-                   joined({accept.needs, refuse.needs, needsOf(Kind::Flag, form.gates),
-                           needsOf(Kind::Answer, {form.qpass, form.qpass1, form.choice}),
-                           needsOf(Kind::Child, childrenOf(form))})};
+    const Step setUp{[=](const Thing& thing) { std::make_shared<Form>(thing, form, accept, refuse)->setUp(); },
+                     joined({accept.needs, refuse.needs, needsOf(Kind::Flag, form.gates),
+                             needsOf(Kind::Answer, {form.qpass, form.qpass1, form.choice}),
+                             needsOf(Kind::Child, childrenOf(form))})};
 
     Steps steps{stop()};
     if (!form.reached.empty()) steps.push_back(write(form.reached));
-    return joined({steps, {when({form.solved}, {form.whenSolved}), unless(form.solved, {arm})}});
+    return joined({steps, {when({form.solved}, {form.whenSolved}), unless(form.solved, {setUp})}});
 }
 
 }  // namespace frame

@@ -37,8 +37,7 @@ void armTiles(const Thing& thing, const std::vector<std::string>& tiles, const S
     const auto picked = std::make_shared<Clip*>(nullptr);
     for (const std::string& name : tiles) {
         Clip& tile = thing.clip[name];
-        tile.setButtonMode(true);
-        tile.on(platform::On::Click, "fun", [=, &tile] {
+        arm(tile, "fun", [=, &tile] {
             click.run(thing);
             if (!*picked) *picked = &tile;
             if (*picked == &tile) return;
@@ -59,11 +58,11 @@ Behaviour tileSwap(int tiles, const Lock& lock, const Steps& end) {
     const auto names = numbered("i", 1, tiles);
     const Step click = sound(lock.clickSound);
     const Step checkover = checkLock(lock, onTargets, names, "fun", goTo(2));
-    const Step arm{[=](const Thing& thing) { armTiles(thing, names, click, checkover); },
-                   joined({click.needs, checkover.needs, needsOf(Need::Kind::Child, names)})};
+    const Step arming{[=](const Thing& thing) { armTiles(thing, names, click, checkover); },
+                      joined({click.needs, checkover.needs, needsOf(Need::Kind::Child, names)})};
     const Step showSolved{
         [answer = lock.answer](const Thing& thing) { visitTiles(thing, answer, &Clip::setPosition); }, {}, true};
-    return Behaviour().at(1, {stop(), jumpWhen({lock.solved}, 2), arm}).at(2, {stop(), showSolved}).at(2, end);
+    return Behaviour().at(1, {stop(), jumpWhen({lock.solved}, 2), arming}).at(2, {stop(), showSolved}).at(2, end);
 }
 
 }  // namespace frame

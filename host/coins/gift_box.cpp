@@ -14,7 +14,7 @@ constexpr int openingFrame = 3;
 constexpr int amountFrame = 72;
 constexpr int payFrame = 153;
 
-constexpr std::int64_t totalWaitTime = 24 * 60;  // minutes
+constexpr std::int64_t totalWaitTime = std::int64_t{24} * 60;  // minutes
 
 struct Gift {
     int highestDraw;       // of 100

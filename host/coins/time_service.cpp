@@ -18,7 +18,7 @@ constexpr std::size_t longestAnswer = 1024;
 std::optional<std::int32_t> secondsIn(std::string_view body) {
     constexpr std::string_view blanks = " \t\r\n";
     const auto first = body.find_first_not_of(blanks);
-    if (first == body.npos) return {};
+    if (first == std::string_view::npos) return {};
     const char* end = body.data() + body.find_last_not_of(blanks) + 1;
 
     double number = 0;
@@ -36,7 +36,7 @@ std::optional<std::int32_t> secondsIn(std::string_view body) {
 TimeService::TimeService(const platform::Platform& platform, std::string server)
     : platform_(platform), server_(std::move(server)) {}
 
-void TimeService::gettime(Answered answered) {
+void TimeService::gettime(const Answered& answered) {
     const std::int64_t now = platform_.system.epochMillis();
     auto done = [answered](std::optional<std::string> body) { answered(body ? secondsIn(*body) : std::nullopt); };
     if (server_.empty()) return platform_.stage.defer([done, now] { done(std::to_string(now / 1000)); });

@@ -18,7 +18,7 @@ public:
     TimeService(const platform::Platform& platform, std::string server);
 
     // `answered` runs as an event of its own, or never if the server stays silent.
-    void gettime(Answered answered);
+    void gettime(const Answered& answered);
 
 private:
     platform::Platform platform_;

@@ -40,7 +40,7 @@ bool ModuleLoader::offers(int slot) const {
     return isFile(fileOf(slot));
 }
 
-void ModuleLoader::load(int slot, Progressed progressed, Done done) {
+void ModuleLoader::load(int slot, Progressed progressed, const Done& done) {
     if (!offers(slot)) return platform_.stage.defer([done] { done(LoadError::NotInThisBuild); });
     if (!isRemote(slot)) return platform_.stage.defer([this, slot, done] { done(readShipped(slot)); });
 

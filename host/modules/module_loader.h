@@ -39,7 +39,7 @@ public:
     // Whether this build has anything to load for the slot.
     bool offers(int slot) const;
     // The callbacks run as events of their own, never from within this call.
-    void load(int slot, Progressed progressed, Done done);
+    void load(int slot, Progressed progressed, const Done& done);
 
 private:
     std::filesystem::path fileOf(int slot) const;

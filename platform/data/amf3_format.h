@@ -29,6 +29,7 @@ struct Traits {
     bool dynamic = false;
     std::vector<std::string> sealedKeys;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check trips over the code that the compiler writes here.
     auto operator<=>(const Traits&) const = default;
 };
 

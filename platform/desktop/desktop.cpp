@@ -2,6 +2,7 @@
 #include "platform/desktop/desktop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/desktop/desktop_system.h"
 #include "platform/desktop/input.h"
@@ -38,7 +39,7 @@ public:
         stage_.finishEvent();
         window_.show(stage_);
         // Neither is worth keeping the first picture waiting.
-        window_.setIcon(std::move(icon_));
+        window_.setIcon(std::exchange(icon_, {}));
         mixer_.open();
 
         origin_ = Clock::now() - stage_.now();

@@ -1,6 +1,8 @@
 // Translates SDL's input. SDL reports the first finger on a touch screen as a mouse, so one path serves both.
 #include "platform/desktop/input.h"
 
+#include <array>
+
 #include "platform/desktop/window.h"
 
 namespace platform {
@@ -8,10 +10,16 @@ namespace platform {
 namespace {
 
 std::optional<Key> keyOf(SDL_Keycode code) {
-    constexpr std::pair<SDL_Keycode, Key> named[] = {
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_TAB, Key::Tab}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_LEFT, Key::Left},           {SDLK_UP, Key::Up},   {SDLK_RIGHT, Key::Right},  {SDLK_DOWN, Key::Down},
-    };
+    constexpr auto named = std::to_array<std::pair<SDL_Keycode, Key>>({
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_UP, Key::Up},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_DOWN, Key::Down},
+    });
     for (const auto& [namedCode, key] : named) {
         if (namedCode == code) return key;
     }

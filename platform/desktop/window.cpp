@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/icon.h"
 
 namespace platform {
 
@@ -22,10 +23,6 @@ void chooseVideoDrivers() {
 
 [[noreturn]] void failToOpen() {
     throw DesktopError(std::string("No window can be opened on the display: ") + SDL_GetError());
-}
-
-SDL_Surface* newSurface(int width, int height) {
-    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
 }
 
 Canvas canvasOf(const SDL_Surface& surface) {
@@ -61,14 +58,11 @@ Window::Window(const std::string& title) {
     hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
 }
 
-void Window::setIcon(std::shared_ptr<const Figure> drawing) {
-    const Surface icon(newSurface(iconSize, iconSize));
-    if (!icon || !drawing) return;
-    Stage stage;
-    Clip& frame = stage.root().add();
-    frame.add(std::move(drawing));
-    frame.setPlacement(Matrix::fitting(frame.localBounds(), Stage::area));
-    Renderer().render(stage, canvasOf(*icon));
+void Window::setIcon(const std::shared_ptr<const Figure>& drawing) {
+    if (!drawing) return;
+    std::vector<std::uint32_t> pixels = iconOf(drawing, iconSize);
+    const Surface icon(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), iconSize, iconSize, 32, iconSize * 4,
+                                                          SDL_PIXELFORMAT_ARGB8888));
     SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
@@ -94,7 +88,9 @@ void Window::draw(const Stage& stage) {
 // The renderer knows one pixel format. A screen with another is served from a stand-in.
 SDL_Surface* Window::surfaceToDrawOn(SDL_Surface& screen) {
     if (screen.format->format == SDL_PIXELFORMAT_XRGB8888) return &screen;
-    if (!standIn_ || standIn_->w != screen.w || standIn_->h != screen.h) standIn_.reset(newSurface(screen.w, screen.h));
+    if (!standIn_ || standIn_->w != screen.w || standIn_->h != screen.h) {
+        standIn_.reset(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 32, SDL_PIXELFORMAT_XRGB8888));
+    }
     return standIn_.get();
 }
 

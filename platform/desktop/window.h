@@ -16,7 +16,7 @@ public:
     // Throws DesktopError.
     explicit Window(const std::string& title);
 
-    void setIcon(std::shared_ptr<const Figure> drawing);
+    void setIcon(const std::shared_ptr<const Figure>& drawing);
     // Shows what has changed on the stage, with the cursor and the keyboard that it asks for.
     void show(const Stage& stage);
     bool useIdleTime(Stage& stage) { return renderer_.useIdleTime(stage); }

@@ -147,7 +147,7 @@ void Clip::remove() {
 }
 
 void Clip::removeChildren() {
-    for (Clip* node : children()) node->remove();
+    while (!removed_ && !children_.empty()) children_.back()->remove();
 }
 
 void Clip::bringToFront() {

@@ -36,6 +36,7 @@ private:
         Rect limit;
         double alpha = 1;
         bool still = false;
+        bool keyframed = false;
         const std::vector<Polygon>* masks = nullptr;
     };
 
@@ -48,6 +49,7 @@ private:
         setting.matrix = setting.matrix * clip.toParent();
         setting.alpha *= clip.alpha_ * clip.motionAlpha_;
         setting.still = clip.still_.value_or(setting.still);
+        setting.keyframed = setting.keyframed || (clip.figure_ && !clip.figure_->motion.empty());
         if (!isSeen(clip) || setting.alpha <= 0 || !setting.matrix.invertible()) return;
         if (clip.lifted_) {
             setting.masks = nullptr;
@@ -71,7 +73,8 @@ private:
         const Rect bounds = setting.matrix.apply(picture->bounds()).grown(1).roundedOut().intersected(setting.limit);
         if (bounds.empty()) return;
         strokes.push_back({picture, setting.matrix, setting.alpha,
-                           setting.masks ? *setting.masks : std::vector<Polygon>(), bounds, setting.still, &clip});
+                           setting.masks ? *setting.masks : std::vector<Polygon>(), bounds, setting.still,
+                           setting.keyframed, &clip});
     }
 
     const Clip* hovered_;

@@ -20,6 +20,7 @@ struct Stroke {
     std::vector<Polygon> masks;
     Rect bounds;  // whole pixels, within the masks and the target
     bool still = false;
+    bool keyframed = false;  // it is part of something that has a motion
     Clip* clip = nullptr;
 };
 

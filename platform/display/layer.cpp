@@ -1,11 +1,14 @@
 #include "platform/display/layer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/picture.h"
 
 namespace platform {
 namespace {
+
+constexpr int bandCount = 4;
 
 class Hash {
 public:
@@ -42,37 +45,40 @@ void applyMasks(cairo_t* painter, const Stroke& stroke) {
 }  // namespace
 
 std::vector<Layer> Layer::of(const std::vector<Stroke>& strokes, const Rect& target) {
+    const double bandHeight = std::ceil(target.height / bandCount);
     std::vector<Layer> layers;
     for (auto first = strokes.begin(); first != strokes.end();) {
-        auto end = first + 1;
-        while (first->still && end != strokes.end() && end->still) ++end;
-        layers.push_back(Layer({first, end}, target));
+        const bool isBackdrop = !first->keyframed && first->bounds.area() > target.area() / 3;
+        if (!first->still && !isBackdrop) {
+            layers.push_back(Layer(*first++, target));
+            continue;
+        }
+        const auto end = first->still ? std::ranges::find(first, strokes.end(), false, &Stroke::still) : first + 1;
+        for (int band = 0; band < bandCount; ++band) {
+            Layer plate({first, end}, {0, band * bandHeight, target.width, bandHeight});
+            if (plate.isPlate()) layers.push_back(std::move(plate));
+        }
         first = end;
     }
     return layers;
 }
 
-Layer::Layer(std::span<const Stroke> strokes, const Rect& target) : strokes_(strokes) {
+Layer::Layer(std::span<const Stroke> run, const Rect& band) {
     Hash look;
-    for (const Stroke& stroke : strokes_) {
-        look.add(stroke);
-        bounds_ = bounds_.united(stroke.bounds);
+    look.add({band.y}, 1);
+    for (const Stroke& stroke : run) {
+        if (!stroke.bounds.overlaps(band)) continue;
+        strokes_.push_back(&stroke);
+        traces_.push_back({Hash().add(stroke).value(), stroke.bounds.intersected(band)});
+        look.add(traces_.back().look);
+        bounds_ = bounds_.united(traces_.back().bounds);
     }
-    look_ = look.value();
-    if (isPlate()) {
-        measurePlate();
-    } else {
-        measureSprite(target);
-    }
-}
-
-void Layer::measurePlate() {
     rasterBounds_ = bounds_;
-    rasterKey_ = Hash().add(look_).value();
+    rasterKey_ = look_ = look.value();
 }
 
-void Layer::measureSprite(const Rect& target) {
-    const Stroke& stroke = strokes_.front();
+Layer::Layer(const Stroke& stroke, const Rect& target)
+    : strokes_{&stroke}, bounds_(stroke.bounds), look_(Hash().add(stroke).value()) {
     const Rect all = stroke.matrix.apply(stroke.picture->bounds()).grown(1).roundedOut();
     whole_ = all.area() <= 1.25 * target.area();
     rasterBounds_ = whole_ ? all : bounds_;
@@ -84,23 +90,20 @@ void Layer::measureSprite(const Rect& target) {
 }
 
 const Raster& Layer::rasterise(RasterCache& cache) const {
-    std::vector<Trace> traces;
-    if (isPlate()) {
-        for (const Stroke& stroke : strokes_) traces.push_back({Hash().add(stroke).value(), stroke.bounds});
-    }
-    std::optional<Raster> raster = isPlate() ? cache.takePlate(rasterBounds_, traces.front()) : std::nullopt;
+    std::optional<Raster> raster = isPlate() ? cache.takePlate(rasterBounds_, traces_.front()) : std::nullopt;
     if (!raster) {
+        cache.makeRoom(static_cast<std::size_t>(rasterBounds_.area()) * sizeof(std::uint32_t));
         raster = Raster{
             .surface = Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(rasterBounds_.width),
                                                           static_cast<int>(rasterBounds_.height))),
-            .fromPicture = Matrix::translation(-rasterBounds_.x, -rasterBounds_.y) * strokes_.front().matrix,
-            .picture = strokes_.front().picture,
+            .fromPicture = Matrix::translation(-rasterBounds_.x, -rasterBounds_.y) * strokes_.front()->matrix,
+            .picture = strokes_.front()->picture,
             .whole = whole_,
             .bounds = rasterBounds_,
             .traces = {}};
     }
-    paint(*raster, isPlate() ? difference(raster->traces, traces) : rasterBounds_);
-    raster->traces = std::move(traces);
+    paint(*raster, isPlate() ? difference(raster->traces, traces_) : rasterBounds_);
+    raster->traces = traces_;
     return cache.insert(rasterKey_, std::move(*raster));
 }
 
@@ -111,21 +114,21 @@ void Layer::paint(const Raster& raster, const Rect& region) const {
     cairo_set_operator(painter.get(), CAIRO_OPERATOR_CLEAR);
     cairo_paint(painter.get());
     cairo_set_operator(painter.get(), CAIRO_OPERATOR_OVER);
-    for (const Stroke& stroke : strokes_) {
-        if (!stroke.bounds.overlaps(region)) continue;
+    for (const Stroke* stroke : strokes_) {
+        if (!stroke->bounds.overlaps(region)) continue;
         cairo_save(painter.get());
-        if (isPlate()) applyMasks(painter.get(), stroke);
-        stroke.picture->paint(painter.get(), stroke.matrix, isPlate() ? stroke.alpha : 1);
+        if (isPlate()) applyMasks(painter.get(), *stroke);
+        stroke->picture->paint(painter.get(), stroke->matrix, isPlate() ? stroke->alpha : 1);
         cairo_restore(painter.get());
     }
 }
 
 const Raster* Layer::findStandIn(RasterCache& cache) const {
-    return isPlate() ? nullptr : cache.findStandIn(strokes_.front().picture, strokes_.front().matrix);
+    return isPlate() ? nullptr : cache.findStandIn(strokes_.front()->picture, strokes_.front()->matrix);
 }
 
 void Layer::compose(cairo_t* painter, const Raster& raster, bool standIn) const {
-    const Stroke& stroke = strokes_.front();
+    const Stroke& stroke = *strokes_.front();
     cairo_save(painter);
     clipTo(painter, cornersOf(bounds_));
     if (!isPlate()) applyMasks(painter, stroke);

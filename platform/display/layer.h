@@ -1,5 +1,6 @@
 // A layer: what is rasterised and composed as one. It is a single picture, which may move and fade as a raster, or a
-// plate: a run of still pictures.
+// plate: what a run of still pictures, or one large backdrop, puts into a horizontal band. Bands keep the rasters small
+// and of much the same size, so that they use memory well as they come and go.
 #pragma once
 
 #include <cstdint>
@@ -27,13 +28,15 @@ public:
     void compose(cairo_t* painter, const Raster& raster, bool standIn) const;
 
 private:
-    Layer(std::span<const Stroke> strokes, const Rect& target);
-    void measurePlate();
-    void measureSprite(const Rect& target);
-    void paint(const Raster& raster, const Rect& region) const;
-    bool isPlate() const { return strokes_.front().still; }
+    // A single picture, and a plate.
+    Layer(const Stroke& stroke, const Rect& target);
+    Layer(std::span<const Stroke> run, const Rect& band);
 
-    std::span<const Stroke> strokes_;
+    void paint(const Raster& raster, const Rect& region) const;
+    bool isPlate() const { return !traces_.empty(); }
+
+    std::vector<const Stroke*> strokes_;
+    std::vector<Trace> traces_;  // of a plate's strokes
     Rect bounds_;
     Rect rasterBounds_;
     bool whole_ = false;

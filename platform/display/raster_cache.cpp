@@ -11,6 +11,12 @@ std::size_t Raster::bytes() const {
                              static_cast<std::size_t>(cairo_image_surface_get_height(surface.get()));
 }
 
+void RasterCache::beginFrame(std::size_t budget) {
+    budget_ = budget;
+    ++frame_;
+    std::erase_if(rasters_, [](const auto& entry) { return entry.second.picture.expired(); });
+}
+
 const Raster* RasterCache::find(Key key) {
     const auto found = rasters_.find(key);
     if (found == rasters_.end()) return nullptr;
@@ -44,17 +50,14 @@ const Raster& RasterCache::insert(Key key, Raster raster) {
     return rasters_.insert_or_assign(key, std::move(raster)).first->second;
 }
 
-void RasterCache::trim(std::size_t budget) {
-    std::erase_if(rasters_, [](const auto& entry) { return entry.second.picture.expired(); });
-    std::size_t bytes = 0;
+void RasterCache::makeRoom(std::size_t bytes) {
     for (const auto& entry : rasters_) bytes += entry.second.bytes();
-    while (bytes > budget) {
+    while (bytes > budget_ && !rasters_.empty()) {
         const auto oldest = std::ranges::min_element(rasters_, {}, [](auto& entry) { return entry.second.lastUse; });
         if (oldest->second.lastUse == frame_) break;
         bytes -= oldest->second.bytes();
         rasters_.erase(oldest);
     }
-    ++frame_;
 }
 
 }  // namespace platform

@@ -29,18 +29,20 @@ class RasterCache {
 public:
     using Key = std::uint64_t;
 
+    void beginFrame(std::size_t budget);
     const Raster* find(Key key);
     // A raster from which the picture can be drawn with this matrix without looking coarse.
     const Raster* findStandIn(const std::shared_ptr<const Picture>& picture, const Matrix& matrix);
     // Takes out an earlier state of the plate that has these bounds and begins with this picture, if there is one.
     std::optional<Raster> takePlate(const Rect& bounds, const Trace& first);
     const Raster& insert(Key key, Raster raster);
-    // Ends a frame: what it did not use is dropped until the rest fits the budget.
-    void trim(std::size_t budget);
+    // Drops what this frame has not used, until that many more bytes fit the budget.
+    void makeRoom(std::size_t bytes);
     void clear() { rasters_.clear(); }
 
 private:
     std::unordered_map<Key, Raster> rasters_;
+    std::size_t budget_ = 0;
     long frame_ = 0;
 };
 

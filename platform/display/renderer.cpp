@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 // The cache holds as many bytes as this many canvases: enough for a close-up and the room it was entered from.
-constexpr std::size_t cachedCanvases = 4;
+constexpr double cachedCanvases = 3.4;
 
 Surface surfaceOver(const Canvas& canvas) {
     return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.pixels),
@@ -55,9 +55,12 @@ private:
         const Painter painter(cairo_create(surface.get()));
         clipTo(painter.get(), cornersOf(dirty));
         cairo_paint(painter.get());
+        cache_.beginFrame(static_cast<std::size_t>(cachedCanvases * canvas_.stride * canvas_.height));
+        // All that is on the stage counts as used before anything has to make room.
+        for (const Layer& layer : layers) cache_.find(layer.rasterKey());
         for (const Layer& layer : layers) {
-            const Raster* exact = cache_.find(layer.rasterKey());
             if (!layer.bounds().overlaps(dirty)) continue;
+            const Raster* exact = cache_.find(layer.rasterKey());
             if (const Raster* standIn = !exact && hurried ? layer.findStandIn(cache_) : nullptr) {
                 layer.compose(painter.get(), *standIn, true);
                 blurred_ = blurred_.united(layer.bounds());
@@ -65,8 +68,6 @@ private:
                 layer.compose(painter.get(), exact ? *exact : layer.rasterise(cache_), false);
             }
         }
-        cache_.trim(cachedCanvases * static_cast<std::size_t>(canvas_.stride) *
-                    static_cast<std::size_t>(canvas_.height));
     }
 
     RasterCache cache_;

@@ -26,12 +26,13 @@ Clip* Stage::pick(Point point) const {
 }
 
 Clip* Stage::paintedAt(Point point) const {
-    const std::vector<Stroke> strokes = drawList(*this, area);
-    for (auto stroke = strokes.rbegin(); stroke != strokes.rend(); ++stroke) {
+    std::vector<Stroke> strokes = drawList(*this, area);
+    std::ranges::reverse(strokes);
+    for (const Stroke& stroke : strokes) {
         const auto lets = [&](const Polygon& mask) { return polygonContains(mask, point); };
-        if (!stroke->bounds.contains(point) || !std::ranges::all_of(stroke->masks, lets)) continue;
-        const double opacity = stroke->picture->opacityAt(stroke->matrix.inverted().apply(point));
-        if (opacity * stroke->alpha > 0.75) return stroke->clip;
+        if (!stroke.bounds.contains(point) || !std::ranges::all_of(stroke.masks, lets)) continue;
+        const double opacity = stroke.picture->opacityAt(stroke.matrix.inverted().apply(point));
+        if (opacity * stroke.alpha > 0.75) return stroke.clip;
     }
     return nullptr;
 }

@@ -112,4 +112,8 @@ std::shared_ptr<const Picture> setType(const std::string& text, const TextStyle&
     return picture;
 }
 
+void releaseFonts() {
+    pango_cairo_font_map_set_default(nullptr);
+}
+
 }  // namespace platform

@@ -11,4 +11,7 @@ namespace platform {
 std::shared_ptr<const Picture> setType(const std::string& text, const TextStyle& style, const std::string& language,
                                        bool caret);
 
+// Forgets what is known of the fonts used so far: megabytes, after texts in many languages.
+void releaseFonts();
+
 }  // namespace platform

@@ -27,4 +27,5 @@ private:
 }  // namespace platform
 
 // Declares a member that stands for the function of the same name.
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it is a declaration.
 #define IMPORT_FUNCTION(library, name) decltype(::name)* name = (library).import <decltype(::name)>(#name)

@@ -48,7 +48,7 @@ void measureStart() {
     printPercentile("start to first picture, median (wall clock)", timings, 0.5, 150);
 }
 
-// The goals for drawing are twice as lenient at the larger size; that for memory holds at the smaller.
+// The goals for drawing are twice as lenient at the larger size.
 void measurePlay(int slot, bool large) {
     playtest::App app(slot);
     if (large) app.device().resize(1920, 1080);
@@ -67,7 +67,6 @@ void measurePlay(int slot, bool large) {
     printPercentile("a frame of an animation or a drag, 99 %", results.frames, 0.99, 8 * leniency);
     printPercentile("a frame of an animation or a drag, worst", results.frames, 1, {});
     printPercentile("a piece of idle work, worst", results.idleWork, 1, {});
-    printRow("peak memory over the game, without window and sound", peakMegabytes(getpid()), "MB", ifSmall(80));
 }
 
 void measureLoads(int slot) {
@@ -103,10 +102,19 @@ void measureStillScene(int slot) {
     const Clock::time_point start = Clock::now();
     const double used = processorMillis(app);
     std::this_thread::sleep_for(std::chrono::seconds(5));
-    std::cout << " in a real window, on the first scene\n";
-    printRow("processor, with clock and music running", 100 * (processorMillis(app) - used) / millisSince(start), "%",
-             2);
-    printRow("peak memory so far", peakMegabytes(app), "MB", 80);
+    std::cout << " in a real window\n";
+    printRow("processor on a still scene, with clock and music",
+             100 * (processorMillis(app) - used) / millisSince(start), "%", 2);
+}
+
+void measureMemory(int slot) {
+    support::RealWindow window;
+    window.open();
+    playtest::App twin(slot);
+    playtest::Mirror mirror(twin, window);
+    playtest::Player(twin, mirror).play(playtest::walkthroughOf(slot));
+    mirror.awaitSamePicture();
+    printRow("peak memory over a whole game", peakMegabytes(window.app().id()), "MB", 80);
 }
 
 // In a process of its own, so that no measurement finds memory or caches as an earlier one left them.
@@ -132,7 +140,8 @@ bool measureGame(int slot) {
     bool measured = runApart([=] { measurePlay(slot, false); });
     measured &= runApart([=] { measureLoads(slot); });
     measured &= runApart([=] { measurePlay(slot, true); });
-    return runApart([=] { measureStillScene(slot); }) && measured;
+    measured &= runApart([=] { measureStillScene(slot); });
+    return runApart([=] { measureMemory(slot); }) && measured;
 }
 
 }  // namespace

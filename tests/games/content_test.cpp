@@ -55,7 +55,7 @@ protected:
 
     // Every figure of the scenes and the screens, with the clip that holds it.
     void visitArt(const std::function<void(const Figure&, const Figure*)>& visit) {
-        frame::Drawings drawings(rig.root.assets, rig.root.art);
+        frame::Drawings drawings(rig.root.assets, rig.root.art, game.scenes);
         std::set<std::shared_ptr<const Figure>> all{rig.root.art.figure("play.svg", "controls")};
         for (const char* screen : {"start", "inst", "cong"}) all.insert(rig.root.art.figure("screens.svg", screen));
         for (const std::string& label : support::sceneLabels(game)) all.insert(drawings.showing(label));

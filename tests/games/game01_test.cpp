@@ -11,7 +11,7 @@ platform::Assets assets();
 namespace {
 
 platform::ObjectPtr savedAt(const char* scene, const frame::Flags& flags) {
-    const platform::ObjectPtr save = platform::makeRecord();
+    platform::ObjectPtr save = platform::makeRecord();
     save->set("saved", "saved");
     save->set("labelname", scene);
     for (const std::string& flag : flags) save->set(flag, true);

@@ -12,7 +12,7 @@ protected:
     std::vector<int> numbersOf(const std::string& prefix, const std::string& suffix = "", int frame = 0) const {
         std::vector<int> numbers;
         for (int number = 1; number <= contract::slotCount; ++number) {
-            const std::string path = prefix + std::to_string(number) + suffix;
+            const std::string path = std::string(prefix).append(std::to_string(number)).append(suffix);
             if (shows(path) && (frame == 0 || frameOf(path) == frame)) numbers.push_back(number);
         }
         return numbers;

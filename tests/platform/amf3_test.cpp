@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -33,7 +34,7 @@ ObjectPtr readRecord(const std::string& words) {
 }
 
 TEST(Amf3, IntegersTakeTheirShortestFormAndBecomeDoublesBeyond29Bits) {
-    const std::pair<std::int32_t, const char*> cases[] = {
+    const auto cases = std::to_array<std::pair<std::int32_t, const char*>>({
         {0, "04 00"},
         {127, "04 7f"},
         {128, "04 81 00"},
@@ -46,7 +47,7 @@ TEST(Amf3, IntegersTakeTheirShortestFormAndBecomeDoublesBeyond29Bits) {
         {-268435456, "04 c0 80 80 00"},
         {268435456, "05 41 b0 00 00 00 00 00 00"},
         {Limits::min(), "05 c1 e0 00 00 00 00 00 00"},
-    };
+    });
     for (const auto& [number, words] : cases) {
         EXPECT_EQ(writeAmf3(number), bytes(words)) << number;
         EXPECT_EQ(readAmf3(bytes(words)).value().integer(), number);
@@ -64,7 +65,7 @@ TEST(Amf3, WritesARecordAsAnAnonymousDynamicObject) {
 }
 
 TEST(Amf3, EveryKindOfValueIsWrittenBackUnchanged) {
-    const std::pair<const char*, const char*> cases[] = {
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({
         {"plain values", "09 0d 01  00 01 02 03  05 7f f8 00 00 00 00 12 34  06 01"},
         {"string references, which skip the empty text", "09 09 01  06 01  06 03 'a  06 03 'b  06 02"},
         {"an array with an associative part", "09 03  03 'k 04 01 01  04 02"},
@@ -77,7 +78,7 @@ TEST(Amf3, EveryKindOfValueIsWrittenBackUnchanged) {
         {"an object vector", "10 05 01 03 '* 06 00 01"},
         {"a dictionary that is its own key", "11 05 01  11 00 03  04 07 06 03 'v"},
         {"a key that stands twice", "0a 0b 01  03 'k 02  00 03  01"},
-    };
+    });
     for (const auto& [name, words] : cases) {
         const std::string file = bytes(words);
         const std::optional<Value> value = readAmf3(file);
@@ -120,7 +121,7 @@ TEST(Amf3, CyclesSurviveAsLongAsTheRecordAndAreThenFreed) {
 TEST(Amf3, HostileBytesCountAsDamaged) {
     const std::string longText = bytes("88 80 01") + std::string(65536, 'x');
     const std::string longList = bytes("09 88 80 01 01");
-    const std::pair<const char*, std::string> cases[] = {
+    const auto cases = std::to_array<std::pair<const char*, std::string>>({
         {"an unknown marker", bytes("12 01")},
         {"a dangling string", bytes("06 00")},
         {"a dangling object", bytes("09 03 01 0a 02")},
@@ -135,7 +136,7 @@ TEST(Amf3, HostileBytesCountAsDamaged) {
         {"4 GB of one string", longList + bytes("06") + longText + repeated(bytes("06 00"), 65535)},
         {"4 GB of one class",
          longList + bytes("0a 13 01") + longText + repeated(bytes("01 0a 01"), 65535) + bytes("01")},
-    };
+    });
     for (const auto& [name, file] : cases) EXPECT_FALSE(readAmf3(file)) << name;
 }
 

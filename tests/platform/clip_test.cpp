@@ -87,6 +87,8 @@ TEST_F(Clips, AChildLastsOverItsFramesAndOneNameMayStandForSeveral) {
     EXPECT_FALSE(device.stage().busy());
 }
 
+// The analyzer loses track of what a std::function owns.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 TEST_F(Clips, AClipThatRemovesItselfRunsNothingMoreAndIsDestroyedBeforeDeferredWork) {
     auto token = std::make_shared<int>();
     const std::weak_ptr<int> watched = token;
@@ -118,6 +120,7 @@ TEST_F(Clips, ANewTweenTakesOverAndEndsExactly) {
     EXPECT_EQ(clip.position().x, -7);
     EXPECT_EQ(clip.scale(), 2);
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 TEST_F(Clips, InputGoesToTheInnermostClipThatTakesItAndBubbles) {
     Clip& scene = device.show(R"(<g data-name="box"><rect width="100" height="100"/>

@@ -2,6 +2,7 @@
 #include "tests/playtest/app.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/data/amf3.h"
 #include "platform/display/notation.h"
@@ -37,7 +38,7 @@ std::string App::label() const {
 }
 
 bool App::inScene() const {
-    constexpr std::string_view screens[] = {"", "start", "inst", "game", "cong"};
+    constexpr auto screens = std::to_array<std::string_view>({"", "start", "inst", "game", "cong"});
     return std::find(std::begin(screens), std::end(screens), label()) == std::end(screens);
 }
 

@@ -74,14 +74,14 @@ void Hands::pressEnter() {
 }
 
 bool Hands::tryTap(std::string_view path) {
+    std::optional<Point> point;
     for (const Clip* clip : app_.shown(path)) {
-        if (const std::optional<Point> point = reach(*clip)) {
-            tap(*point);
-            settle();
-            return true;
-        }
+        if (!point) point = reach(*clip);
     }
-    return false;
+    if (!point) return false;
+    tap(*point);
+    settle();
+    return true;
 }
 
 }  // namespace playtest

@@ -19,7 +19,7 @@ struct Options {
 
 Options parseOptions(const std::vector<std::string>& words) {
     const auto isNumber = [](const std::string& word) {
-        return !word.empty() && word.size() < 10 && word.find_first_not_of("0123456789") == word.npos;
+        return !word.empty() && word.size() < 10 && word.find_first_not_of("0123456789") == std::string_view::npos;
     };
     if (!words.empty() && isNumber(words[0])) {
         const int slot = std::stoi(words[0]);

@@ -1,12 +1,14 @@
 // The way through the launcher's screens, the game's own screens and every panel.
 #pragma once
 
+#include <array>
+
 #include "tests/playtest/hands.h"
 
 namespace playtest {
 
 // The buttons beside the bar that open a panel.
-inline constexpr std::string_view panelButtons[] = {"pausebut", "btnMute", "mcc"};
+inline constexpr auto panelButtons = std::to_array<std::string_view>({"pausebut", "btnMute", "mcc"});
 
 // From anywhere to a scene with nothing lying over it, or to the end screen. A saved game is continued.
 void returnToPlay(Hands& hands);

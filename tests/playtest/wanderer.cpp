@@ -1,6 +1,8 @@
 // The wanderer seldom waits for anything to end, so its taps fall into flights, delays and animations.
 #include "tests/playtest/wanderer.h"
 
+#include <array>
+
 #include "tests/playtest/bar.h"
 #include "tests/playtest/menus.h"
 
@@ -8,7 +10,7 @@ namespace playtest {
 
 void Wanderer::burst() {
     constexpr int maxActs = 24;
-    constexpr int pauses[] = {0, 0, 20, 100, 250, 450, 600, 800, 2500};
+    constexpr auto pauses = std::to_array<int>({0, 0, 20, 100, 250, 450, 600, 800, 2500});
     for (int acts = below(maxActs) + 1; acts > 0 && !app_.ended(); --acts) {
         act();
         if (!app_.device().system().exited()) hands_.wait(pauses[below(std::size(pauses))]);
@@ -22,12 +24,19 @@ void Wanderer::act() {
         int percent;
         void (Wanderer::*act)();
     };
-    static constexpr Habit habits[] = {
-        {54, &Wanderer::tapALiveThing}, {22, &Wanderer::dragAnItem},    {6, &Wanderer::tapAnywhere},
-        {3, &Wanderer::abandonADrag},   {4, &Wanderer::scroll},         {3, &Wanderer::type},
-        {3, &Wanderer::openAPanel},     {2, &Wanderer::goToBackground}, {1, &Wanderer::doze},
-        {1, &Wanderer::leaveTheGame},   {1, &Wanderer::closeTheApp},
-    };
+    static constexpr auto habits = std::to_array<Habit>({
+        {54, &Wanderer::tapALiveThing},
+        {22, &Wanderer::dragAnItem},
+        {6, &Wanderer::tapAnywhere},
+        {3, &Wanderer::abandonADrag},
+        {4, &Wanderer::scroll},
+        {3, &Wanderer::type},
+        {3, &Wanderer::openAPanel},
+        {2, &Wanderer::goToBackground},
+        {1, &Wanderer::doze},
+        {1, &Wanderer::leaveTheGame},
+        {1, &Wanderer::closeTheApp},
+    });
     int roll = below(100);
     for (const Habit& habit : habits) {
         roll -= habit.percent;

@@ -17,7 +17,9 @@ RecordingAudio::Millis lengthOf(std::string_view ogg) {
     constexpr RecordingAudio::Millis unknown{1000};
     const std::size_t header = ogg.find("\x01vorbis");
     const std::size_t lastPage = ogg.rfind("OggS");
-    if (header == ogg.npos || lastPage == ogg.npos || std::max(header, lastPage) + 16 > ogg.size()) return unknown;
+    if (header == std::string_view::npos || lastPage == std::string_view::npos ||
+        std::max(header, lastPage) + 16 > ogg.size())
+        return unknown;
     std::uint32_t rate = 0;
     std::int64_t samples = 0;
     std::memcpy(&rate, &ogg[header + 12], sizeof rate);

@@ -1,6 +1,7 @@
 // Writes the page. Bare answers stay folded away, so that looking up one step does not spoil the next lock.
 #include "tools/walkthrough/page.h"
 
+#include <array>
 #include <sstream>
 
 namespace walkthrough {
@@ -34,11 +35,11 @@ kbd { display: inline-block; margin: .15rem; padding: 0 .55rem; border: 1px soli
 
 std::string escaped(std::string_view text) {
     constexpr std::string_view special = "&<>\"";
-    constexpr std::string_view entities[] = {"&amp;", "&lt;", "&gt;", "&quot;"};
+    constexpr auto entities = std::to_array<std::string_view>({"&amp;", "&lt;", "&gt;", "&quot;"});
     std::string html;
     for (const char letter : text) {
         const std::size_t index = special.find(letter);
-        html += index == special.npos ? std::string_view(&letter, 1) : entities[index];
+        html += index == std::string_view::npos ? std::string_view(&letter, 1) : entities[index];
     }
     return html;
 }

@@ -2,6 +2,7 @@
 #include "tools/walkthrough/walkthrough.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <numeric>
@@ -16,7 +17,7 @@ struct Form {
     std::string_view pattern;
 };
 
-constexpr Form forms[] = {
+constexpr auto forms = std::to_array<Form>({
     {Verb::Look, "look"},
     {Verb::Return, "return"},
     {Verb::Take, "take CLIP"},
@@ -29,7 +30,7 @@ constexpr Form forms[] = {
     {Verb::Tiles, "tiles CLIP NUMBERS"},
     {Verb::Type, "type CLIP TEXT"},
     {Verb::Enter, "enter"},
-};
+});
 
 using Pieces = std::vector<std::string_view>;
 
@@ -66,7 +67,7 @@ std::vector<int> parseItems(std::string_view word) {
     std::vector<int> items;
     for (const std::string_view range : split(word, ",")) {
         const std::size_t dash = range.find('-');
-        const int last = parseNumber(dash == range.npos ? range : range.substr(dash + 1));
+        const int last = parseNumber(dash == std::string_view::npos ? range : range.substr(dash + 1));
         for (int item = parseNumber(range.substr(0, dash)); item <= last; ++item) items.push_back(item);
     }
     return items;
@@ -122,7 +123,7 @@ Place parsePlace(std::string_view text) {
 
 Goal parseGoal(std::string_view text) {
     const Pieces sides = split(text, "=");
-    if (sides.empty() || sides.size() > 2 || sides[0].find(' ') != text.npos)
+    if (sides.empty() || sides.size() > 2 || sides[0].find(' ') != std::string_view::npos)
         throw Error("a goal is one flag or value");
     Goal goal{std::string(sides[0])};
     if (sides.size() == 2) goal.value = sides[1];
@@ -131,8 +132,8 @@ Goal parseGoal(std::string_view text) {
 
 Move parseMove(std::string_view text, int line) {
     const Pieces sides = split(text, "=>");
-    const std::size_t colon = sides.empty() ? text.npos : sides[0].find(':');
-    if (colon == text.npos || sides.size() > 2) throw Error("a move is \"place: action; action => goal\"");
+    const std::size_t colon = sides.empty() ? std::string_view::npos : sides[0].find(':');
+    if (colon == std::string_view::npos || sides.size() > 2) throw Error("a move is \"place: action; action => goal\"");
     Move move{line, std::string(text), parsePlace(sides[0].substr(0, colon))};
     for (const auto action : split(sides[0].substr(colon + 1), ";")) move.actions.push_back(parseAction(action));
     if (move.actions.empty()) throw Error("the move has no action");
@@ -161,7 +162,7 @@ void parseLine(Walkthrough& walkthrough, std::string_view line, int number, bool
         walkthrough.chapters.push_back({std::string(text.substr(3))});
     } else if (text.starts_with("# ")) {
         walkthrough.title = text.substr(2);
-    } else if (text.find('|') != text.npos) {
+    } else if (text.find('|') != std::string_view::npos) {
         chapter.steps.push_back(parseStep(text));
     } else {
         if (!continues) chapter.paragraphs.emplace_back();
