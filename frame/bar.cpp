@@ -51,9 +51,12 @@ void Bar::setUp() {
 
 void Bar::ScrollbarContentExampleView() {
     nums = 0;
+    const auto scrollBy =
+        makeScrollBar(game_.control("mcScrollbar"), pitch / scrollRange, [this](double fraction) { update(fraction); });
     // The wheel scrolls wherever the pointer is, so that nobody has to aim for the bar.
-    makeScrollBar(game_.control("mcScrollbar"), game_.clip(), pitch / scrollRange,
-                  [this](double fraction) { update(fraction); });
+    game_.clip().on(On::Wheel, "scroll", [this, scrollBy](const platform::Event& event) {
+        if (!game_.pausevar && !game_.itemUse().dragging()) scrollBy(event.wheel);
+    });
 }
 
 void Bar::update(double fraction) {
@@ -80,7 +83,9 @@ void Bar::hideinventary() {
 }
 
 void Bar::release() {
+    game_.clip().off(On::Wheel, "scroll");
     while (Clip* flight = game_.clip().child("tweenMc")) OncompleteFunction1(*flight);
+    flying_.clear();
     if (game_.settings().hoverListenersKept) return;
     for (containermc& slot : slots_) {
         slot.clip.off(On::Over, "mouseOver");
@@ -94,6 +99,10 @@ containermc* Bar::slotOf(int picture) {
     return found == slots_.end() ? nullptr : &*found;
 }
 
+bool Bar::isTaken(int picture) const {
+    return flying_.contains(picture) || game_.data().flag(game_.takenFlag(picture));
+}
+
 containermc* Bar::checkEmpyplace() {
     const auto found = std::ranges::find(slots_, false, &containermc::placed);
     return found == slots_.end() ? nullptr : &*found;
@@ -103,6 +112,7 @@ void Bar::clickFunction(int picture, const std::string& takenFlag) {
     const containermc* target = checkEmpyplace();
     if (!target) return;
     game_.data().latch(true);
+    flying_.insert(picture);
     Clip& flight = game_.clip().add("tweenMc");
     drawItem(flight, game_.root().art, picture);
     flight.setPosition(game_.clip().pointer());
@@ -116,6 +126,7 @@ void Bar::clickFunction(int picture, const std::string& takenFlag) {
 void Bar::OncompleteFunction(int picture, Clip& flight, const std::string& takenFlag) {
     constexpr Millis pop(200);
     flight.setVisible(false);
+    flying_.erase(picture);
     // The flight's clip stays until the pop is over: it owns the wait, whatever happens to the slot meanwhile.
     flight.after(pop, [this, &flight] { OncompleteFunction1(flight); });
     // The bar may have changed since the tap, so the slot is chosen only now.

@@ -1,6 +1,7 @@
 // The inventory bar: its slots, their entries in the save object, scrolling, the hover label and the pick-up flight.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     std::vector<containermc>& slots() { return slots_; }
     // The slot that holds the item; null when it is not in the bar.
     containermc* slotOf(int picture);
+    // From the tap on, although the taken flag is set only when the item lands.
+    bool isTaken(int picture) const;
 
     // Flies the item from the pointer into the first free slot, and sets its taken flag when it lands.
     void clickFunction(int picture, const std::string& takenFlag);
@@ -52,6 +55,7 @@ private:
 
     GameMc& game_;
     std::vector<containermc> slots_;
+    std::set<int> flying_;
     double nums = 0;  // the scroll offset that was last asked for
 };
 

@@ -95,8 +95,7 @@ Step offer(const Offer& offer) {
                               {disarm(offer.child, "takeFun1"), inOrder(offer.before), sound("itemcollect"),
                                offer.delay > 0 ? after(offer.delay, flight) : inOrder(flight)});
     const auto isOffered = [item = offer.item, gate = offer.gate](const Thing& thing) {
-        const Data& data = thing.game.data();
-        return !data.flag(thing.game.takenFlag(item)) && (gate.empty() || data.flag(gate));
+        return !thing.game.bar().isTaken(item) && (gate.empty() || thing.game.data().flag(gate));
     };
     return inOrder(
         {onceTaken(offer.item, {hide(offer.child)}), guarded(isOffered, needsOf(Kind::Flag, {offer.gate}), {take})});
@@ -132,8 +131,10 @@ Step playChild(const std::string& child) {
 Step playChildOnce(const std::string& child) {
     return {[=](const Thing& thing) {
                 Clip& button = thing.clip[child];
-                if (button.playing() || button.totalFrames() == 1) return;
-                button.addFrameScript(1, [&button] { button.stop(); });
+                if (!button.frameOf("rest")) {
+                    button.setLabel("rest", 1);
+                    button.addFrameScript(1, [&button] { button.stop(); });
+                }
                 button.play();
             },
             {{Kind::Child, child}}};
@@ -185,7 +186,7 @@ Step unless(const std::string& flag, const Steps& steps) {
 }
 
 Step onceTaken(int item, const Steps& steps) {
-    return guarded([=](const Thing& thing) { return thing.game.data().flag(thing.game.takenFlag(item)); },
+    return guarded([=](const Thing& thing) { return thing.game.bar().isTaken(item); },
                    {{Kind::Item, std::to_string(item)}}, steps);
 }
 

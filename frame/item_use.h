@@ -16,6 +16,7 @@ public:
     void begin();
     void release();
 
+    bool dragging() const { return globalMc != nullptr; }
     // Ends a press without trying any rule, and sends the slot home.
     void upFun1();
     // "closeBtn": shows the opened item again, unless it is used up, and goes to the return scene.

@@ -35,7 +35,7 @@ void soundMc::born() {
     knob().on(On::Press, "dragSlider", [this] { dragSlider(); });
     knob().on(On::PressEnd, "dropSlider", [this] { dropSlider(); });
 
-    Soundinit();
+    // No `Soundinit` yet: with the music still off it would cut the button sound short.
     panel.setVisible(false);
 }
 

@@ -129,6 +129,8 @@ void Host::startGame(Module module) {
 void Host::deActivate() {
     platform_.audio.stopAll();
     pausePopup_.show();
+    // Nothing is typed into a form that the popup covers.
+    platform_.stage.setFocus(nullptr);
     if (contract::GameClip* game = gameMc()) {
         game->pausevar = true;
         storeData1(game->sharedobj.data);

@@ -18,8 +18,8 @@ constexpr int choiceCount = 4;
 // One showing of a form.
 class Form : public std::enable_shared_from_this<Form> {
 public:
-    Form(const Thing& thing, const PasswordForm& form, const Step& accept, const Step& refuse)
-        : thing_(thing), form_(form), accept_(accept), refuse_(refuse) {}
+    Form(const Thing& thing, PasswordForm form, Step accept, Step refuse)
+        : thing_(thing), form_(std::move(form)), accept_(std::move(accept)), refuse_(std::move(refuse)) {}
 
     void setUp() {
         Clip& clip = thing_.clip;
@@ -61,6 +61,8 @@ private:
                            (isOneField() || clip["password_txt1"].text() == answer(form_.qpass1).text) &&
                            thing_.game.data().allSet(form_.gates);
         if (isOneField()) clip["feedback_txt"].setText(right ? "Correct." : "Incorrect.");
+        // A click on the button has taken the caret away.
+        if (!right && !clip.stage().wantsTextInput()) focusTopField();
         if (!right || (!form_.choice.empty() && str1 == 0)) return;
         submitButton().off(On::Click, submitHandler());
         thing_.clip.off(On::KeyDown, enterHandler());
@@ -69,9 +71,9 @@ private:
     }
 
     Thing thing_;
-    const PasswordForm& form_;
-    const Step& accept_;
-    const Step& refuse_;
+    PasswordForm form_;
+    Step accept_;
+    Step refuse_;
     int str1 = 0;  // the choice button that was pressed last
 };
 

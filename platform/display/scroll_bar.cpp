@@ -41,7 +41,7 @@ private:
 
 }  // namespace
 
-void makeScrollBar(Clip& bar, Clip& content, double step, std::function<void(double)> changed) {
+std::function<void(double)> makeScrollBar(Clip& bar, double step, std::function<void(double)> changed) {
     const auto scroll = std::make_shared<ScrollBar>(bar, std::move(changed));
     Clip& thumb = bar["thumb"];
     for (const char* name : {"less", "more", "thumb"}) bar[name].setButtonMode(true);
@@ -51,9 +51,6 @@ void makeScrollBar(Clip& bar, Clip& content, double step, std::function<void(dou
     bar["track"].on(On::Press, "page", [=, &thumb](const Event& event) {
         scroll->moveBy(std::copysign(step * stepsPerPage, event.point.y - thumb.stageBounds().centre().y));
     });
-    for (Clip* clip : {&bar, &content}) {
-        clip->on(On::Wheel, "scroll", [=](const Event& event) { scroll->moveBy(event.wheel * step); });
-    }
     thumb.on(On::Press, "grab", [=, &thumb] {
         scroll->grab(thumb);
         thumb.on(On::Frame, "follow", [=, &thumb] { scroll->follow(thumb); });
@@ -63,6 +60,7 @@ void makeScrollBar(Clip& bar, Clip& content, double step, std::function<void(dou
         thumb.off(On::Frame, "follow");
         scroll->follow(thumb);
     });
+    return [=](double steps) { scroll->moveBy(steps * step); };
 }
 
 }  // namespace platform

@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// `changed` receives the position, from 0 (top) to 1 (bottom). The arrows, and the wheel over the bar or over
-// `content`, move it by `step`; a press on the track moves it by several steps. It all lives as long as the clips do.
-void makeScrollBar(Clip& bar, Clip& content, double step, std::function<void(double)> changed);
+// `changed` receives the position, from 0 (top) to 1 (bottom). The arrows move it by `step`, and a press on the track
+// by several steps. Returns a function that moves it by a number of steps, for the mouse wheel.
+std::function<void(double)> makeScrollBar(Clip& bar, double step, std::function<void(double)> changed);
 
 }  // namespace platform

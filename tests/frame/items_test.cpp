@@ -39,6 +39,28 @@ TEST_F(Items, AFlightHoldsInputByItselfAndLandsInTheSlotThatIsFreeThen) {
     EXPECT_TRUE(clip("pt2").visible());
 }
 
+TEST_F(Items, AnItemInFlightIsNotOfferedAgain) {
+    playIn("zoom1");
+    tap("pt1");
+    rig->game.clip().reenterFrame();
+    wait(800);
+    tap("pt1");
+    wait(800);
+    EXPECT_THAT(storedItems(), ElementsAre(1));
+}
+
+TEST_F(Items, ARuleMayActOnAChildOfItsTargetAndLeaveTheMouseAlone) {
+    tables.settings.useBlocksMouse = true;
+    tables.clips["subject"].at(1, {hide("oc")});
+    tables.rules = {{"zoom1", {3}, "used", {"KAnim"}, inOrder({show("oc"), playChild("N1")})}};
+    tables.rules[0].leavesMouse = true;
+    playIn("zoom1", {3});
+    drop(1, subject()["f"]);
+    EXPECT_TRUE(subject()["oc"].visible());
+    EXPECT_TRUE(subject()["N1"].playing());
+    EXPECT_FALSE(blocked());
+}
+
 TEST_F(Items, OneReleaseFiresOneRuleAndClosesTheGap) {
     tables.rules = {{"zoom1", {3, 4}, "used", {"KAnim"}, stop()}, {"zoom1", {3, 4}, "used2", {"KAnim"}}};
     playIn("zoom1", {5, 3, 4});
@@ -209,6 +231,25 @@ TEST_F(Items, TheHoverLabelHasThreeForms) {
         EXPECT_EQ(label.text(), "");
         EXPECT_EQ(label.visible(), form == HoverLabel::Text);
     }
+}
+
+TEST_F(Items, TheWheelScrollsOneSlotANotchButNotADraggedItemAndStartsAfreshInANewGame) {
+    platform::Stage& stage = playIn("zoom1", {3, 4}).device.stage();
+    const auto offsetAfterANotch = [&] {
+        stage.wheel(1);
+        wait(510);
+        return clip("mcContainer").position().y;
+    };
+    stage.pointerMove(clip("thumb").stageBounds().centre());
+    EXPECT_EQ(offsetAfterANotch(), -82);
+    holdOverTarget(2);
+    EXPECT_EQ(offsetAfterANotch(), -82);
+    letGo();
+
+    rig->game.removel();
+    rig->game.startAnew("start");
+    rig->play();
+    EXPECT_EQ(offsetAfterANotch(), -82);
 }
 
 TEST_F(Items, TheColumnScrollsByTheArrowsAndToItsEndByTheThumb) {

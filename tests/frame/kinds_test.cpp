@@ -121,6 +121,15 @@ TEST_F(Kinds, WithStepButtonsTheDialsTakeNoClicks) {
     EXPECT_FALSE(blocked());
 }
 
+TEST_F(Kinds, ALockDisplayShowsTheAnswerOnlyOnceItIsSolved) {
+    tables.answers["code"] = {4, 2};
+    playWith(lockDisplay("solved", "code"));
+    EXPECT_EQ(clip("N1").currentFrame(), 1);
+    rig->game.write("solved");
+    comeAgain();
+    EXPECT_EQ(clip("N1").currentFrame(), 4);
+}
+
 TEST_F(Kinds, ARotorLockOpensAsItsLastRotorComesToRestUnlessThatStopMakesNoCheck) {
     tables.answers["code"] = {1, 2, 1, 1};
     for (const bool checksAtFirstStop : {true, false}) {
@@ -182,7 +191,10 @@ TEST_F(Kinds, AOneFieldFormComparesExactlyAndSaysSo) {
     rig->game.write("gate");
     EXPECT_EQ(verdictOn("ab 1"), "Incorrect.");
     EXPECT_EQ(verdictOn("Ab 1 "), "Incorrect.");
-    EXPECT_EQ(verdictOn("Ab 1"), "Correct.");
+    tap("btn_submit");
+    rig->device.pressKey(platform::Key::Backspace);
+    rig->device.pressKey(platform::Key::Enter);
+    EXPECT_EQ(clip("feedback_txt").text(), "Correct.");
     wait(200);
     EXPECT_EQ(subject().currentFrame(), 2);
 }

@@ -66,7 +66,7 @@ TEST_F(Screens, ADoublePressOfContinueStartsOneClockInEveryFormOfScreenChange) {
         open();
         tap("continuebtn", 2);
         EXPECT_EQ(rig->label(), label);
-        EXPECT_EQ(heard().size(), sounds);
+        EXPECT_EQ(rig->device.audio().playing().size(), sounds);
         wait(3300);
         EXPECT_EQ(clip("timeText").text(), "100:00");
     }

@@ -40,6 +40,14 @@ TEST(KestrelRidge, TheComputerNeedsPowerAndThenASignal) {
     }
 }
 
+TEST(KestrelRidge, AHammerThatWasStoredDuringItsLastUseIsGone) {
+    const platform::ObjectPtr save = savedAt("zoom7", {"i39_Hit1", "i39_Hit2"});
+    save->set("inven1", platform::makeList({true, true, 39, "i39"}));
+    support::GameRig rig(game(), assets(), save);
+    rig.play();
+    EXPECT_EQ(rig.game.bar().slotOf(39), nullptr);
+}
+
 TEST(KestrelRidge, WheelsThatWereLeftBeforeTheyTurnedStillBringThePower) {
     support::GameRig rig(game(), assets(), savedAt("zoom40", {"i29_Hit", "sinksolved1"}));
     rig.play();

@@ -108,6 +108,7 @@ TEST_F(ScreensTest, FortyIdleSecondsPauseAndStoreAGameUntilContinue) {
     device().wait(200);
     EXPECT_TRUE(shows("popupMc"));
     EXPECT_FALSE(canTap("MC/step"));
+    EXPECT_EQ(device().stage().focused(), nullptr);
     EXPECT_THAT(device().audio().playing(), IsEmpty());
     EXPECT_TRUE(rig->host().gameMc()->pausevar);
     EXPECT_EQ(stored("Game1", "steps").integer(), 1);
