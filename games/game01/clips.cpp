@@ -133,10 +133,12 @@ Library locks() {
         {"cvcxb_452",
          dialPanel(6, {.answer = "sixDials", .gates = {"Clue_saw6"}, .solved = "num6_Corrected"}, "tuneboard_open")},
         {"tuneCabinet", useAnimation("num6_Corrected", slideOpening(16)).label("b", 2).at(2, {playOn()})},
-        // The dish's crank.
+        // The box that aims the dish.
         {"ghgfcopy4_137",
          dialLock(1, {.answer = "dish", .gates = {"aLLClue_saw1", "bad_signalcame1"}, .solved = "dish_click"},
                   {.last = 26, .end = {write("dish_turned")}})},
+        {"dishLamp", stateDisplay("bad_signalcame1")},  // its box lights up once the transmitter is on
+        {"farDish", stateDisplay("dish_turned")},       // the dish as seen from below
     };
 }
 

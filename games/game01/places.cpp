@@ -40,7 +40,7 @@ std::vector<frame::Scene> scenes() {
         {66, "zoom41", "main4"},               // the winch
         {67, "zoom42", "main4"},               // the telescope
         {73, "zoom48", "main4"},               // the toolbox
-        {77, "zoom52", "main4"},               // the dish's crank
+        {77, "zoom52", "main4"},               // the box that aims the dish
 
         // The workshop.
         {26, "zoom1", "main1"},
