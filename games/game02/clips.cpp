@@ -79,6 +79,8 @@ Library containers() {
         {"cxzd_264",
          container({.flag = "puzzle_solvd7", .opening = {.end = {offer(hiddenKey)}}, .clickSound = "cupboard"})},
         {"cxzd_350", twinView("cxzd_264")},
+        // The key catches the eye only once the note has said where to look.
+        {"keyInBoot", shownWhile("puzzle_solvd13")},
 
         // In the inner views: the note book, the box and two papers.
         {"dsdscxde_354", container({"puzzle_solvd10", {.end = {write("Clue_saw1")}}})},
