@@ -54,13 +54,18 @@ std::string Storage::write(std::string_view name, std::string_view bytes) {
 }
 
 bool Storage::moveAside(std::string_view name) {
-    const std::filesystem::path file = folder_ / name;
-    std::error_code error;
+    const std::string file = (folder_ / name).string();
     for (int number = 1;; ++number) {
-        const std::filesystem::path aside = file.string() + ".damaged-" + std::to_string(number);
-        if (std::filesystem::exists(std::filesystem::symlink_status(aside, error))) continue;
-        std::filesystem::rename(file, aside, error);
-        return !error;
+        const std::string aside = file + ".damaged-" + std::to_string(number);
+        // The rename itself refuses a name that is taken, so not even another copy of the app can slip one in.
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno == EEXIST) continue;
+        // A file system that cannot refuse in the rename refuses in a second link.
+        if (errno == EINVAL) {
+            if (link(file.c_str(), aside.c_str()) == 0) return unlink(file.c_str()) == 0;
+            if (errno == EEXIST) continue;
+        }
+        return errno == ENOENT;
     }
 }
 

@@ -20,7 +20,8 @@ public:
     File read(std::string_view name) const;
     // Writes a temporary file, syncs it and renames it over the old one. Returns what went wrong; empty on success.
     [[nodiscard]] std::string write(std::string_view name, std::string_view bytes);
-    // Renames the file to a name in the same folder that nothing has yet.
+    // Renames the file to a name in the same folder that nothing has yet. True once nothing is in the way: also when
+    // there is no such file.
     [[nodiscard]] bool moveAside(std::string_view name);
 
 private:

@@ -72,9 +72,16 @@ TEST_F(StorageTest, MovingAsideKeepsEveryEarlierFile) {
         ASSERT_EQ(storage.write("file", bytes), "");
         EXPECT_TRUE(storage.moveAside("file"));
     }
-    EXPECT_FALSE(storage.moveAside("file"));
+    EXPECT_TRUE(storage.moveAside("file"));
     EXPECT_EQ(storage.read("file").status, Storage::Status::Missing);
+
     EXPECT_THAT(contentsOfAllFiles(), UnorderedElementsAre("first", "second", "third"));
+
+    // A name that something else took meanwhile is passed over, whatever stands there.
+    std::filesystem::create_directories(folder / "file.damaged-4");
+    ASSERT_EQ(storage.write("file", "fourth"), "");
+    EXPECT_TRUE(storage.moveAside("file"));
+    EXPECT_EQ(support::readFile(folder / "file.damaged-5"), "fourth");
 }
 
 }  // namespace
