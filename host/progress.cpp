@@ -94,6 +94,12 @@ void Progress::enableWalkthrough(int slot) {
     storeData1();
 }
 
+void Progress::buyWalkthrough(int slot, std::int32_t price) {
+    walkthroughEnabled_.at(slot) = true;
+    sharedobj3_->set(walkthroughKey(slot), true);
+    addCoins(-price);
+}
+
 void Progress::addCoins(std::int32_t amount) {
     totalCoins_ = platform::saturatingAdd(totalCoins_, amount);
     storeData1();

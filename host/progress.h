@@ -35,6 +35,8 @@ public:
     void markCompleted(int slot);
     bool isWalkthroughEnabled(int slot) const { return walkthroughEnabled_.at(slot); }
     void enableWalkthrough(int slot);
+    // One write for the price and the access, so that no crash takes the coins without giving the page.
+    void buyWalkthrough(int slot, std::int32_t price);
 
     std::int32_t totalCoins() const { return totalCoins_; }
     void addCoins(std::int32_t amount);

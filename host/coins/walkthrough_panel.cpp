@@ -67,7 +67,7 @@ void WalkthroughPanel::mcWalkthroughAction(const Clip& pressed) {
 }
 
 void WalkthroughPanel::deductCoinsWalkthrough() {
-    progress_.addCoins(-REQUIRED_WALKTHROUGH_COINS);
+    progress_.buyWalkthrough(walkthorughNum_, REQUIRED_WALKTHROUGH_COINS);
     updateCoinsWalkthrough();
     panel().setVisible(false);
     gotoWalkthroughPage();
