@@ -7,11 +7,11 @@
 #include <iostream>
 
 #include "platform/desktop/desktop.h"
-#include "platform/desktop/owned.h"
+#include "platform/handle.h"
 
 namespace platform {
 
-using Text = Owned<char, SDL_free>;
+using Text = Handle<char, SDL_free>;
 
 std::int64_t DesktopSystem::epochMillis() {
     const auto now = std::chrono::system_clock::now();

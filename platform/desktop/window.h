@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "platform/desktop/owned.h"
 #include "platform/display/renderer.h"
 #include "platform/display/stage.h"
+#include "platform/handle.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ public:
     Point toStage(int x, int y) const;
 
 private:
-    using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+    using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
     struct Video {
         Video();
@@ -37,8 +37,8 @@ private:
     SDL_Surface* surfaceToDrawOn(SDL_Surface& screen);
 
     Video video_;
-    Owned<SDL_Window, SDL_DestroyWindow> window_;
-    Owned<SDL_Cursor, SDL_FreeCursor> hand_;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Handle<SDL_Cursor, SDL_FreeCursor> hand_;
     Surface standIn_;
     Renderer renderer_;
     bool exposed_ = true;

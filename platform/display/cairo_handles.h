@@ -3,18 +3,10 @@
 
 #include <cairo.h>
 
-#include <memory>
-
 #include "platform/display/geometry.h"
+#include "platform/handle.h"
 
 namespace platform {
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* handle) const { release(handle); }
-};
-template <class T, auto release>
-using Handle = std::unique_ptr<T, Releaser<release>>;
 
 using Surface = Handle<cairo_surface_t, cairo_surface_destroy>;
 using Painter = Handle<cairo_t, cairo_destroy>;
