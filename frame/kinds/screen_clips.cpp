@@ -64,8 +64,12 @@ Behaviour walkthroughButton() {
     return Behaviour().at(1, {stop(), onClick("mcc", "walkthroughFun", {request})});
 }
 
+// Faded, and deaf to the mouse like every dimmed control of the launcher.
 Step dim() {
-    return {[](const Thing& thing) { thing.clip.setAlpha(0.4); }};
+    return {[](const Thing& thing) {
+        thing.clip.setAlpha(0.4);
+        thing.clip.setMouseEnabled(false);
+    }};
 }
 
 // The rating page is the store page.

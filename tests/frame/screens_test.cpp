@@ -1,6 +1,7 @@
 // The screens, the save object, navigation, the clock and the two panels.
 #include <limits>
 
+#include "contract/settings.h"
 #include "tests/frame/toy_game.h"
 
 namespace {
@@ -106,6 +107,15 @@ TEST_F(Screens, TheEndScreenScoresClearsAndTellsTheLauncher) {
         EXPECT_EQ(clip("score").text(), score);
     }
     EXPECT_THAT(rig->host.calls, ElementsAre("storeData1", "checkRFun", "shared_object 7"));
+
+    // The rating button leads to the store page, and is dimmed and dead where the build has none.
+    const platform::Clip& rate = clip("Symbol151_637");
+    if (contract::storeLink("store").empty()) {
+        EXPECT_FALSE(rig->device.pointOn(rate));
+    } else {
+        rig->device.tap(rate);
+        EXPECT_EQ(rig->host.calls.back(), "rFun");
+    }
     tap("playagnbtn");
     EXPECT_EQ(rig->label(), "start");
     EXPECT_FALSE(clip("continuebtn").visible());
