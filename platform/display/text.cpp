@@ -1,3 +1,4 @@
+// Lays out, shapes and draws text with Pango, in whatever installed font has the letters.
 #include "platform/display/text.h"
 
 #include <pango/pangocairo.h>
@@ -110,6 +111,10 @@ std::shared_ptr<const Picture> setType(const std::string& text, const TextStyle&
     });
     if (hasEastAsianLetters(text)) releaseFontCollections();
     return picture;
+}
+
+int missingGlyphs(const std::string& text, const TextStyle& style, const std::string& language) {
+    return pango_layout_get_unknown_glyphs_count(makeLayout(text, style, language).get());
 }
 
 void releaseFonts() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/display/figure.h"
+#include "platform/display/text.h"
 #include "tests/games/survey.h"
 
 #define DECLARE_GAME(name)     \
@@ -193,8 +194,11 @@ TEST_P(GameContent, TheDrawingsHoldWhatTheTablesExpect) {
             clue.remove();
         }
         for (int language = 1; figure.attribute("phrase") && language <= contract::languageCount; ++language) {
-            EXPECT_NE(rig.root.phrases.text(*figure.attribute("phrase"), contract::LanguageArray[language]), "")
-                << *figure.attribute("phrase") << " in " << contract::LanguageArray[language];
+            const std::string word(contract::LanguageArray[language]);
+            const std::string text = rig.root.phrases.text(*figure.attribute("phrase"), word);
+            EXPECT_NE(text, "") << *figure.attribute("phrase") << " in " << word;
+            EXPECT_EQ(platform::missingGlyphs(text, figure.text.value_or(platform::TextStyle()), word), 0)
+                << *figure.attribute("phrase") << " in " << word;
         }
     });
     rig.device.stage().finishEvent();

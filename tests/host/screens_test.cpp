@@ -1,6 +1,7 @@
 // The intro, the language screen, the tile pages and the pause popup.
 #include <regex>
 
+#include "platform/display/text.h"
 #include "tests/host/launcher_fixture.h"
 
 namespace host {
@@ -164,11 +165,21 @@ TEST(LauncherArt, EveryDrawingReadsAndEveryPhraseHasTwentyTranslations) {
         EXPECT_NO_THROW(art.figure(name.substr(4))) << name;
         for (std::cregex_iterator use(bytes.begin(), bytes.end(), phraseAttribute), end; use != end; ++use, ++checked) {
             for (int language = 1; language <= contract::languageCount; ++language) {
-                EXPECT_NE(phrases.text(use->str(1), contract::LanguageArray[language]), "") << use->str() << language;
+                const std::string word(contract::LanguageArray[language]);
+                const std::string text = phrases.text(use->str(1), word);
+                EXPECT_NE(text, "") << use->str() << language;
+                for (const bool serif : {false, true}) {
+                    platform::TextStyle style;
+                    style.family = serif ? "Noto Serif" : "Noto Sans";
+                    style.bold = serif;
+                    EXPECT_EQ(platform::missingGlyphs(text, style, word), 0) << use->str() << " in " << word;
+                }
             }
         }
     }
     EXPECT_GT(checked, 0);
+    // A letter of the private use area, which no font draws, shows that the count can find one.
+    EXPECT_EQ(platform::missingGlyphs("a\uE000b", platform::TextStyle(), "english"), 1);
 }
 
 }  // namespace
