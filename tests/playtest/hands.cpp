@@ -27,9 +27,42 @@ void Hands::settle() {
     if (app_.inScene() && !app_.gameMc()->mouseEnabled()) throw Stuck("the mouse is blocked for good");
 }
 
+namespace {
+
+// The clip itself and the chain of its ancestors, the stage's root last.
+std::vector<const Clip*> lineOf(const Clip& clip) {
+    std::vector<const Clip*> line;
+    for (const Clip* node = &clip; node; node = node->parent()) line.push_back(node);
+    return line;
+}
+
+// Whether `upper` is drawn over `lower`: of two siblings, the later one lies on top.
+bool drawnOver(const Clip& upper, const Clip& lower) {
+    const std::vector<const Clip*> uppers = lineOf(upper);
+    const std::vector<const Clip*> lowers = lineOf(lower);
+    auto up = uppers.rbegin();
+    auto low = lowers.rbegin();
+    while (up + 1 != uppers.rend() && low + 1 != lowers.rend() && *(up + 1) == *(low + 1)) ++up, ++low;
+    if (up + 1 == uppers.rend() || low + 1 == lowers.rend()) return false;
+    const std::vector<Clip*> siblings = (*up)->children();
+    return std::ranges::find(siblings, *(up + 1)) > std::ranges::find(siblings, *(low + 1));
+}
+
+}  // namespace
+
 std::optional<Point> Hands::reach(const Clip& clip) const {
-    const std::optional<Point> point = app_.device().pointOn(clip);
-    return point && app_.stage().pick(*point) == &clip ? point : std::nullopt;
+    constexpr int pointsPerSide = 15;
+    // A press there reaches the clip, and what the eye sees there is the clip, or lies beneath it.
+    const auto uncovered = [&](Point point) {
+        if (app_.stage().pick(point) != &clip) return false;
+        const Clip* seen = app_.stage().paintedAt(point);
+        return !seen || seen->isWithin(clip) || !drawnOver(*seen, clip);
+    };
+    if (const std::optional<Point> point = app_.device().pointOn(clip); point && uncovered(*point)) return point;
+    for (const Point point : support::pointsOver(clip.stageBounds(), pointsPerSide)) {
+        if (platform::Stage::area.contains(point) && uncovered(point)) return point;
+    }
+    return std::nullopt;
 }
 
 std::optional<Point> Hands::sight(const Clip& clip) const {

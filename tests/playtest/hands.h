@@ -17,7 +17,7 @@ public:
     // Waits until no delay or animation is left.
     void settle();
 
-    // A point at which a press reaches this very clip.
+    // A point at which a press reaches this very clip, and nothing drawn over it hides it.
     std::optional<Point> reach(const Clip& clip) const;
     // The same, and the clip is also what the eye sees there.
     std::optional<Point> sight(const Clip& clip) const;
