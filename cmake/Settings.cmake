@@ -16,6 +16,10 @@ setting(timeServer TIME_SERVER "" "Server that tells the gift box the time (http
 setting(moduleServer MODULE_SERVER "" "Server from which the games of slots 16 to 25 are fetched (http://host)")
 foreach(slot RANGE 16 25)
   setting("moduleDigests[${slot}]" MODULE_DIGEST_${slot} "" "SHA-256 of slot ${slot}'s module file, in hexadecimal")
+  # A digest that no file can have would offer a tile that never loads.
+  if(NOT MISTRELWOOD_MODULE_DIGEST_${slot} MATCHES "^([0-9A-Fa-f]{64})?$")
+    message(FATAL_ERROR "MISTRELWOOD_MODULE_DIGEST_${slot} is not a SHA-256 in 64 hexadecimal digits")
+  endif()
 endforeach()
 foreach(slot RANGE 1 25)
   setting("arrWalkthroughUrl[${slot}]" WALKTHROUGH_PAGE_${slot} ""
