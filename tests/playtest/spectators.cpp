@@ -70,11 +70,15 @@ void Interrupter::watch(const Happening& happening, const std::function<void()>&
     constexpr Millis underWay{60};
     happen();
     if (happening.kind != Happening::Kind::Time) lastInput_ = app_.stage().now();
-    if (app_.stage().now() - lastInput_ >= underWay && app_.stage().busy()) interruptOnce();
+    if (app_.stage().now() - lastInput_ < underWay || !app_.stage().busy() || !app_.inScene()) return;
+    if (statesWithinMoves_.emplace(moves_, std::hash<std::string>()(app_.savedState())).second) throw Interruption();
 }
 
-void Interrupter::interruptOnce() {
-    if (app_.inScene() && states_.insert(std::hash<std::string>()(app_.savedState())).second) throw Interruption();
+void Interrupter::moveEnded() {
+    if (app_.inScene() && statesAfterMoves_.insert(std::hash<std::string>()(app_.savedState())).second) {
+        throw Interruption();
+    }
+    ++moves_;
 }
 
 }  // namespace playtest

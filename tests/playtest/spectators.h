@@ -47,13 +47,15 @@ public:
     explicit Interrupter(App& app) : app_(app) {}
 
     void watch(const Happening& happening, const std::function<void()>& happen) override;
-    void moveEnded() override { interruptOnce(); }
+    void moveEnded() override;
 
 private:
-    void interruptOnce();
-
     App& app_;
-    std::set<std::size_t> states_;
+    // After a move: once for each state of the save object.
+    std::set<std::size_t> statesAfterMoves_;
+    // While something runs: once in each move, for each state of the save object that it passes through.
+    std::set<std::pair<int, std::size_t>> statesWithinMoves_;
+    int moves_ = 0;
     platform::Millis lastInput_{};
 };
 
