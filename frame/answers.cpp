@@ -1,3 +1,4 @@
+// Shows an answer, or one value of it, on the clue that names it.
 #include "frame/answers.h"
 
 #include "platform/display/figure.h"

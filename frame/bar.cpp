@@ -1,3 +1,4 @@
+// Sets up, scrolls, packs and stores the inventory bar, labels a slot on hover and flies a taken item in.
 #include "frame/bar.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Builds behaviours, and dresses each clip with the one that its class names.
 #include "frame/behaviour.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Makes the steps of every behaviour: playing, jumping, showing, sounds, flags, items, clicks and conditions.
 #include "frame/blocks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Draws an item into a slot, and fills and empties the slot.
 #include "frame/containermc.h"
 
 #include <algorithm>

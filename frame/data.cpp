@@ -1,3 +1,4 @@
+// Resets and restores the game's state, keeps its flags, and blocks and frees the mouse.
 #include "frame/data.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Finds each scene's drawing by a search of the art, forgets the far drawings and reads the near ones when idle.
 #include "frame/drawings.h"
 
 #include <set>

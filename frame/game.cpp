@@ -1,3 +1,4 @@
+// Makes a series of items, and finds a game's flags and scenes.
 #include "frame/game.h"
 
 #include <algorithm>

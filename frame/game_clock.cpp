@@ -1,3 +1,4 @@
+// Counts, stores and shows the seconds played, and opens the sound panel and pauses the game from their buttons.
 #include "frame/game_clock.h"
 
 #include "frame/module_root.h"

@@ -1,3 +1,4 @@
+// Drags items from their slots, applies the rule that a drop meets, fills sockets, and opens and closes inner views.
 #include "frame/item_use.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Builds the module from its tables and files, and opens it to the launcher in the chosen language.
 #include "frame/module_root.h"
 
 #include "frame/kinds/screen_clips.h"

@@ -1,3 +1,4 @@
+// Lists which items fit which sockets, and makes the rule that fills a board.
 #include "frame/rule.h"
 
 namespace frame {

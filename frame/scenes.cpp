@@ -1,3 +1,4 @@
+// Labels the game's frames, shows each scene, records its entry, and follows the hotspots and the back arrow.
 #include "frame/scenes.h"
 
 #include <algorithm>

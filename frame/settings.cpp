@@ -1,3 +1,4 @@
+// Makes the extended navigation table, and a table with one row added or replaced.
 #include "frame/settings.h"
 
 namespace frame {

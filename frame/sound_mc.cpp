@@ -1,3 +1,4 @@
+// Runs the sound panel's switches and slider, plays the music and effects, and starts and stops scene loops.
 #include "frame/sound_mc.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Finds a drawing's cameras, fits and masks a scene to its window, and tells which clips it shows and brings to life.
 #include "frame/view.h"
 
 #include "platform/display/art.h"

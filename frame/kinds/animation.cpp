@@ -1,3 +1,4 @@
+// Adds an animation's steps to a behaviour, and makes the slide and drawer openings.
 #include "frame/kinds/animation.h"
 
 namespace frame {

@@ -1,3 +1,4 @@
+// Makes a container's behaviour: it opens when its trigger is clicked, and stays open once its flag is set.
 #include "frame/kinds/container.h"
 
 namespace frame {

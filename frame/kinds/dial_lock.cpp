@@ -1,3 +1,4 @@
+// Makes dial locks and dial panels, whose dials step on each click and open the lock when they show the answer.
 #include "frame/kinds/dial_lock.h"
 
 namespace frame {

@@ -1,3 +1,4 @@
+// Makes the ending's behaviour: it blocks the mouse, hides the back arrow and leads on to the end screen.
 #include "frame/kinds/ending.h"
 
 #include "frame/game_mc.h"

@@ -1,3 +1,4 @@
+// Finds a lock's targets, and makes the check that, once the lock is solved, disarms it and opens it.
 #include "frame/kinds/lock.h"
 
 #include "frame/game_mc.h"

@@ -1,3 +1,4 @@
+// Sets up a password form, checks what is typed and chosen, and runs the steps of success or refusal.
 #include "frame/kinds/password_form.h"
 
 #include <memory>

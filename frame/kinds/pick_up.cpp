@@ -1,3 +1,4 @@
+// Makes the behaviours that offer items, hide what was taken and show a clip only while a flag is set.
 #include "frame/kinds/pick_up.h"
 
 namespace frame {

@@ -1,3 +1,4 @@
+// Makes rotor locks and their rotors, which turn on each click and check the lock at each stop.
 #include "frame/kinds/rotor_lock.h"
 
 #include <algorithm>

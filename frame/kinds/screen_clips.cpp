@@ -1,3 +1,4 @@
+// Makes the behaviours of the screens' panels, buttons and language pictures, and of the clips that shape input.
 #include "frame/kinds/screen_clips.h"
 
 #include "contract/settings.h"

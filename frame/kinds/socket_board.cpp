@@ -1,3 +1,4 @@
+// Makes socket pieces, the display of the pieces placed so far, and boards that check themselves.
 #include "frame/kinds/socket_board.h"
 
 #include "frame/kinds/use_animation.h"

@@ -1,3 +1,4 @@
+// Makes the displays that show an end state or a lock's answer once a flag is set, and twin views.
 #include "frame/kinds/state_display.h"
 
 #include "frame/kinds/dial_lock.h"

@@ -1,3 +1,4 @@
+// Makes the tile swap: two clicked tiles trade places, and the lock opens when every tile is on its place.
 #include "frame/kinds/tile_swap.h"
 
 #include <memory>

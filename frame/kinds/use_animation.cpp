@@ -1,3 +1,4 @@
+// Makes use animations, those that play when first seen, and animations in several flagged stages.
 #include "frame/kinds/use_animation.h"
 
 namespace frame {

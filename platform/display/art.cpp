@@ -1,3 +1,4 @@
+// Reads each figure the first time it is asked for, and forgets a file's figures when told to.
 #include "platform/display/art.h"
 
 #include "platform/display/figure_reader.h"

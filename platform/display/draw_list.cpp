@@ -1,3 +1,4 @@
+// Walks the clip tree with what each clip inherits from above, and puts the lifted clips last, over all the rest.
 #include "platform/display/draw_list.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Computes how far along each easing curve a tween is at a given progress.
 #include "platform/display/easing.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Reads SVG elements into figures with their attributes, text and masks, and batches the rest as pictures.
 #include "platform/display/figure_reader.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Intersects, unites and rounds rectangles, tests polygons, and builds and applies transforms.
 #include "platform/display/geometry.h"
 
 #include <algorithm>

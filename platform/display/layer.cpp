@@ -1,3 +1,4 @@
+// Groups strokes into layers, hashes their looks, and rasterises and composes each.
 #include "platform/display/layer.h"
 
 #include <algorithm>

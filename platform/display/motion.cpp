@@ -1,3 +1,4 @@
+// Parses a `data-motion` attribute, with its stock motions and eases, and computes the pose on each frame.
 #include "platform/display/motion.h"
 
 #include <algorithm>

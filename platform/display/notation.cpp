@@ -1,3 +1,4 @@
+// Splits words, and parses numbers, transforms, colours and frame ranges.
 #include "platform/display/notation.h"
 
 #include <charconv>

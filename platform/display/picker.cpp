@@ -1,3 +1,4 @@
+// Walks the clip tree from the top down to find what takes a point, through masks, areas and pictures.
 #include "platform/display/picker.h"
 
 #include "platform/display/figure.h"

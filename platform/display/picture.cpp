@@ -1,3 +1,4 @@
+// Records a drawing enlarged, replays it at any transform, and tells which of its points are opaque.
 #include "platform/display/picture.h"
 
 #include <algorithm>

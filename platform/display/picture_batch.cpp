@@ -1,3 +1,4 @@
+// Builds one SVG document from runs of elements and all they refer to, and records a picture of each run.
 #include "platform/display/picture_batch.h"
 
 #include <librsvg/rsvg.h>

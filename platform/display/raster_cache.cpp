@@ -1,3 +1,4 @@
+// Keeps rasters with their last use, finds stand-ins and reusable plates, and drops the oldest to make room.
 #include "platform/display/raster_cache.h"
 
 #include <algorithm>

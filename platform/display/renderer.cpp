@@ -1,3 +1,4 @@
+// Draws the changed parts of the stage onto the canvas, from cached rasters, or from stand-ins while things move.
 #include "platform/display/renderer.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Wires a scroll bar's buttons, track and thumb to a fraction from 0 to 1, and returns a way to scroll it.
 #include "platform/display/scroll_bar.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Loads each SVG file once, indexes its ids, and follows references from one element to another.
 #include "platform/display/svg_sources.h"
 
 #include <algorithm>

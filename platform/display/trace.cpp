@@ -1,3 +1,4 @@
+// Finds the area that changed between two lists of traces.
 #include "platform/display/trace.h"
 
 #include <algorithm>

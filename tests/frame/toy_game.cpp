@@ -1,3 +1,4 @@
+// Fills the toy game's tables, opens it new or saved, and taps, drops and reads its items, flags and sounds.
 #include "tests/frame/toy_game.h"
 
 namespace support {

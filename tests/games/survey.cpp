@@ -1,3 +1,4 @@
+// Enters each scene with growing sets of flags, and notes its live clips and the buttons that are small or covered.
 #include "tests/games/survey.h"
 
 #include <algorithm>
