@@ -139,6 +139,7 @@ void Bar::OncompleteFunction(int picture, Clip& flight, const std::string& taken
     writeEntry(*slot);
     game_.write(takenFlag);
     game_.writeSaveMark();
+    game_.scenes().readSoon(picture);
 }
 
 void Bar::OncompleteFunction1(Clip& flight) {

@@ -29,9 +29,10 @@ std::shared_ptr<const platform::Figure> Drawings::showing(const std::string& sce
     return art_.figure(fileOf(scene));
 }
 
-void Drawings::keepNear(const std::string& scene, platform::Clip& owner) {
+void Drawings::keepNear(const std::string& scene, platform::Clip& owner, const std::vector<std::string>& openable) {
     const std::string& here = fileOf(scene);
     std::set<std::string> near{here};
+    for (const std::string& view : openable) near.insert(fileOf(view));
     for (const Scene& other : scenes_) {
         if (other.back.empty()) continue;
         if (fileOf(other.back) == here) near.insert(fileOf(other.label));
@@ -41,6 +42,10 @@ void Drawings::keepNear(const std::string& scene, platform::Clip& owner) {
         if (!near.contains(file)) art_.forget(file);
     }
     for (const std::string& file : near) owner.whenIdle([&art = art_, file] { art.figure(file); });
+}
+
+void Drawings::readSoon(const std::string& scene, platform::Clip& owner) {
+    owner.whenIdle([&art = art_, file = fileOf(scene)] { art.figure(file); });
 }
 
 }  // namespace frame

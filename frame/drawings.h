@@ -17,8 +17,10 @@ public:
     // Throws ArtError when no drawing has that camera.
     std::shared_ptr<const platform::Figure> showing(const std::string& scene);
     // Has the scene's drawing and its neighbours read in `owner`'s idle time, so that no tap has to wait for one, and
-    // forgets the others.
-    void keepNear(const std::string& scene, platform::Clip& owner);
+    // forgets the others. `openable` are the inner views that the items in the bar open from anywhere.
+    void keepNear(const std::string& scene, platform::Clip& owner, const std::vector<std::string>& openable);
+    // Has a scene's drawing read in `owner`'s idle time.
+    void readSoon(const std::string& scene, platform::Clip& owner);
 
 private:
     const std::string& fileOf(const std::string& scene) const;

@@ -35,7 +35,7 @@ void Scenes::addFrames() {
 }
 
 void Scenes::prepare() {
-    drawings_.keepNear(game_.data().currentlabel, game_.clip()["screen"]);
+    drawings_.keepNear(game_.data().currentlabel, game_.clip()["screen"], openableViews());
 }
 
 void Scenes::begin() {
@@ -65,6 +65,21 @@ Clip& Scenes::placed(std::string_view path) const {
     });
     for (std::size_t i = 1; found && i < names.size(); ++i) found = found->child(names[i]);
     return found ? *found : window[""];
+}
+
+std::vector<std::string> Scenes::openableViews() const {
+    std::vector<std::string> views;
+    for (const auto& [item, view] : game_.settings().innerViewItems) {
+        if (game_.bar().slotOf(item)) views.push_back(view);
+    }
+    return views;
+}
+
+void Scenes::readSoon(int item) {
+    const auto& views = game_.settings().innerViewItems;
+    if (const auto view = views.find(item); view != views.end()) {
+        drawings_.readSoon(view->second, game_.control("view")["scene"]);
+    }
 }
 
 bool Scenes::inInnerView() const {
@@ -100,7 +115,7 @@ void Scenes::enterScene(const Scene& scene) {
     if (!scene.clue.empty()) game_.write(scene.clue);
 
     Clip& shown = game_.control("view")["scene"];
-    drawings_.keepNear(scene.label, shown);
+    drawings_.keepNear(scene.label, shown, openableViews());
     shown.start();
     if (scene.onEntry && !shown.removed()) scene.onEntry(game_);
 }

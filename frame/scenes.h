@@ -28,8 +28,12 @@ public:
     platform::Clip& placed(std::string_view path) const;
     bool isLive(const platform::Clip& clip) const { return view_->isLive(clip); }
     bool inInnerView() const;
+    // Has the inner view that an item opens read before the player taps the item.
+    void readSoon(int item);
 
 private:
+    // The inner views that the items in the bar open.
+    std::vector<std::string> openableViews() const;
     void show(const std::string& label, bool backArrow);
     void dressClip(platform::Clip& clip);
     void enterScene(const Scene& scene);
