@@ -41,11 +41,15 @@ void Drawings::keepNear(const std::string& scene, platform::Clip& owner, const s
     for (const auto& [label, file] : files_) {
         if (!near.contains(file)) art_.forget(file);
     }
-    for (const std::string& file : near) owner.whenIdle([&art = art_, file] { art.figure(file); });
+    for (const std::string& file : near) readWhenIdle(file, owner);
 }
 
 void Drawings::readSoon(const std::string& scene, platform::Clip& owner) {
-    owner.whenIdle([&art = art_, file = fileOf(scene)] { art.figure(file); });
+    readWhenIdle(fileOf(scene), owner);
+}
+
+void Drawings::readWhenIdle(const std::string& file, platform::Clip& owner) {
+    owner.whenIdle([&art = art_, file] { art.figure(file); });
 }
 
 }  // namespace frame

@@ -24,6 +24,7 @@ public:
 
 private:
     const std::string& fileOf(const std::string& scene) const;
+    void readWhenIdle(const std::string& file, platform::Clip& owner);
 
     platform::Art& art_;
     const std::vector<Scene>& scenes_;

@@ -89,15 +89,18 @@ void Progress::markCompleted(int slot) {
 }
 
 void Progress::enableWalkthrough(int slot) {
-    walkthroughEnabled_.at(slot) = true;
-    sharedobj3_->set(walkthroughKey(slot), true);
+    grantWalkthrough(slot);
     storeData1();
 }
 
 void Progress::buyWalkthrough(int slot, std::int32_t price) {
+    grantWalkthrough(slot);
+    addCoins(-price);
+}
+
+void Progress::grantWalkthrough(int slot) {
     walkthroughEnabled_.at(slot) = true;
     sharedobj3_->set(walkthroughKey(slot), true);
-    addCoins(-price);
 }
 
 void Progress::addCoins(std::int32_t amount) {

@@ -55,6 +55,8 @@ public:
 private:
     platform::ObjectPtr readRecord();
     void retriveDatas1();
+    // Gives access to the slot's walkthrough without a store.
+    void grantWalkthrough(int slot);
     void write();
 
     platform::Storage& storage_;
