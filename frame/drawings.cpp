@@ -14,7 +14,9 @@ Drawings::Drawings(const platform::Assets& assets, platform::Art& art, const std
         if (!name.starts_with(folder)) continue;
         for (std::size_t at = text.find(marker); at != std::string_view::npos; at = text.find(marker, at)) {
             at += marker.size();
-            files_.emplace(text.substr(at, text.find('"', at) - at), name.substr(folder.size()));
+            const auto [entry, isNew] =
+                files_.emplace(text.substr(at, text.find('"', at) - at), name.substr(folder.size()));
+            if (!isNew) throw platform::ArtError("\"" + entry->first + "\" is a camera in two drawings");
         }
     }
 }

@@ -12,6 +12,7 @@ namespace frame {
 
 class Drawings {
 public:
+    // Throws ArtError when two drawings have the same camera.
     Drawings(const platform::Assets& assets, platform::Art& art, const std::vector<Scene>& scenes);
 
     // Throws ArtError when no drawing has that camera.

@@ -208,16 +208,7 @@ TEST_P(GameContent, TheDrawingsHoldWhatTheTablesExpect) {
 }
 
 TEST_P(GameContent, EverySceneIsACameraOnOneDrawingOnly) {
-    constexpr std::string_view marker = "data-camera=\"";
-    std::map<std::string, int, std::less<>> cameras;
-    for (const auto& [name, text] : rig.root.assets) {
-        if (!name.starts_with("art/")) continue;
-        for (std::size_t at = text.find(marker); at != std::string_view::npos; at = text.find(marker, at)) {
-            at += marker.size();
-            ++cameras[std::string(text.substr(at, text.find('"', at) - at))];
-        }
-    }
-    for (const auto& [scene, count] : cameras) EXPECT_EQ(count, 1) << scene << " is a camera in several drawings";
+    EXPECT_NO_THROW(frame::Drawings(rig.root.assets, rig.root.art, game.scenes));
 }
 
 TEST_P(GameContent, TheDrawingsAvoidWhatIsSlowToRender) {
