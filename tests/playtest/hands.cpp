@@ -50,30 +50,27 @@ bool drawnOver(const Clip& upper, const Clip& lower) {
 
 }  // namespace
 
-std::optional<Point> Hands::reach(const Clip& clip) const {
+// The first point over the clip at which a press reaches it and `fits` accepts the point and what the eye sees there.
+std::optional<Point> Hands::pointOver(const Clip& clip, const std::function<bool(Point, const Clip*)>& fits) const {
     constexpr int pointsPerSide = 15;
-    // A press there reaches the clip, and what the eye sees there is the clip, or lies beneath it.
-    const auto uncovered = [&](Point point) {
-        if (app_.stage().pick(point) != &clip) return false;
-        const Clip* seen = app_.stage().paintedAt(point);
-        return !seen || seen->isWithin(clip) || !drawnOver(*seen, clip);
-    };
-    if (const std::optional<Point> point = app_.device().pointOn(clip); point && uncovered(*point)) return point;
     for (const Point point : support::pointsOver(clip.stageBounds(), pointsPerSide)) {
-        if (platform::Stage::area.contains(point) && uncovered(point)) return point;
+        if (app_.stage().pick(point) == &clip && fits(point, app_.stage().paintedAt(point))) return point;
     }
     return std::nullopt;
 }
 
+std::optional<Point> Hands::reach(const Clip& clip) const {
+    // What the eye sees there is the clip, or lies beneath it.
+    const auto uncovered = [&](const Clip* seen) { return !seen || seen->isWithin(clip) || !drawnOver(*seen, clip); };
+    const std::optional<Point> point = app_.device().pointOn(clip);
+    if (point && app_.stage().pick(*point) == &clip && uncovered(app_.stage().paintedAt(*point))) return point;
+    return pointOver(clip,
+                     [&](Point at, const Clip* seen) { return platform::Stage::area.contains(at) && uncovered(seen); });
+}
+
 std::optional<Point> Hands::sight(const Clip& clip) const {
-    constexpr int pointsPerSide = 15;
     if (!clip.shown()) return std::nullopt;
-    for (const Point point : support::pointsOver(clip.stageBounds(), pointsPerSide)) {
-        if (app_.stage().pick(point) != &clip) continue;
-        const Clip* seen = app_.stage().paintedAt(point);
-        if (seen && seen->isWithin(clip)) return point;
-    }
-    return std::nullopt;
+    return pointOver(clip, [&](Point /*at*/, const Clip* seen) { return seen && seen->isWithin(clip); });
 }
 
 void Hands::tap(Point point) {

@@ -31,6 +31,8 @@ public:
     bool tryTap(std::string_view path);
 
 private:
+    std::optional<Point> pointOver(const Clip& clip, const std::function<bool(Point, const Clip*)>& fits) const;
+
     App& app_;
     Spectator& spectator_;
 };
