@@ -71,7 +71,7 @@ private:
     static void addPicture(Clip& clip, const Setting& setting, std::vector<Stroke>& strokes) {
         const auto& picture = clip.picture();
         if (!picture || picture->bounds().empty()) return;
-        const Rect bounds = setting.matrix.apply(picture->bounds()).grown(1).roundedOut().intersected(setting.limit);
+        const Rect bounds = picture->footprint(setting.matrix).intersected(setting.limit);
         if (bounds.empty()) return;
         strokes.push_back({picture, setting.matrix, setting.alpha,
                            setting.masks ? *setting.masks : std::vector<Polygon>(), bounds, setting.still,

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/display/picture.h"
+#include "platform/display/workers.h"
 
 namespace platform {
 namespace {
@@ -80,7 +81,7 @@ Layer::Layer(std::span<const Stroke> run, const Rect& band) {
 
 Layer::Layer(const Stroke& stroke, const Rect& target)
     : strokes_{&stroke}, bounds_(stroke.bounds), look_(Hash().add(stroke).value()) {
-    const Rect all = stroke.matrix.apply(stroke.picture->bounds()).grown(1).roundedOut();
+    const Rect all = stroke.picture->footprint(stroke.matrix);
     whole_ = all.area() <= 1.25 * target.area();
     rasterBounds_ = whole_ ? all : bounds_;
     // Relative to the raster's corner, so that a picture keeps its raster when it moves by whole pixels.
@@ -90,7 +91,7 @@ Layer::Layer(const Stroke& stroke, const Rect& target)
                      .value();
 }
 
-const Raster& Layer::rasterise(RasterCache& cache) const {
+const Raster& Layer::rasterise(RasterCache& cache, Workers& workers) const {
     std::optional<Raster> raster = isPlate() ? cache.takePlate(rasterBounds_, traces_.front()) : std::nullopt;
     if (!raster) {
         cache.makeRoom(static_cast<std::size_t>(rasterBounds_.area()) * sizeof(std::uint32_t));
@@ -103,25 +104,48 @@ const Raster& Layer::rasterise(RasterCache& cache) const {
             .bounds = rasterBounds_,
             .traces = {}};
     }
-    paint(*raster, isPlate() ? difference(raster->traces, traces_) : rasterBounds_);
+    paint(*raster, isPlate() ? difference(raster->traces, traces_) : rasterBounds_, workers);
     raster->traces = traces_;
     return cache.insert(rasterKey_, std::move(*raster));
 }
 
-void Layer::paint(const Raster& raster, const Rect& region) const {
+void Layer::paint(const Raster& raster, const Rect& region, Workers& workers) const {
     const Painter painter(cairo_create(raster.surface.get()));
     cairo_translate(painter.get(), -rasterBounds_.x, -rasterBounds_.y);
     clipTo(painter.get(), cornersOf(region));
     cairo_set_operator(painter.get(), CAIRO_OPERATOR_CLEAR);
     cairo_paint(painter.get());
     cairo_set_operator(painter.get(), CAIRO_OPERATOR_OVER);
+
+    struct Piece {
+        const Stroke* stroke;
+        Rect area;
+        Surface raster;
+    };
+    std::vector<Piece> pieces;
     for (const Stroke* stroke : strokes_) {
-        if (!stroke->bounds.overlaps(region)) continue;
-        cairo_save(painter.get());
-        if (isPlate()) applyMasks(painter.get(), *stroke);
-        stroke->picture->paint(painter.get(), stroke->matrix, isPlate() ? stroke->alpha : 1);
-        cairo_restore(painter.get());
+        // A plate holds only what shows; a single picture's raster holds all of it, for when it moves or is unmasked.
+        const Rect shown = isPlate() ? stroke->bounds : stroke->picture->footprint(stroke->matrix);
+        const Rect area = shown.intersected(region).roundedOut();
+        if (!area.empty()) pieces.push_back({stroke, area, {}});
     }
+    // Enough to keep every thread busy, and few enough that the pieces waiting to be put in take little memory.
+    constexpr std::size_t ahead = 4;
+    workers.inOrder(
+        pieces.size(), ahead,
+        [&](std::size_t index) {
+            Piece& piece = pieces[index];
+            piece.raster = piece.stroke->picture->rasterise(piece.stroke->matrix, piece.area);
+        },
+        [&](std::size_t index) {
+            Piece& piece = pieces[index];
+            cairo_save(painter.get());
+            if (isPlate()) applyMasks(painter.get(), *piece.stroke);
+            cairo_set_source_surface(painter.get(), piece.raster.get(), piece.area.x, piece.area.y);
+            cairo_paint_with_alpha(painter.get(), isPlate() ? piece.stroke->alpha : 1);
+            cairo_restore(painter.get());
+            piece.raster.reset();
+        });
 }
 
 const Raster* Layer::findStandIn(RasterCache& cache) const {

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Workers;
+
 class Layer {
 public:
     // The strokes must outlive their layers.
@@ -23,7 +25,8 @@ public:
     RasterCache::Key rasterKey() const { return rasterKey_; }
 
     // Puts the layer's raster into the cache. Of a plate that is there in an earlier state, only the change is drawn.
-    const Raster& rasterise(RasterCache& cache) const;
+    // The pictures are rasterised side by side.
+    const Raster& rasterise(RasterCache& cache, Workers& workers) const;
     const Raster* findStandIn(RasterCache& cache) const;
     void compose(cairo_t* painter, const Raster& raster, bool standIn) const;
 
@@ -32,7 +35,7 @@ private:
     Layer(const Stroke& stroke, const Rect& target);
     Layer(std::span<const Stroke> run, const Rect& band);
 
-    void paint(const Raster& raster, const Rect& region) const;
+    void paint(const Raster& raster, const Rect& region, Workers& workers) const;
     bool isPlate() const { return !traces_.empty(); }
 
     std::vector<const Stroke*> strokes_;

@@ -29,9 +29,10 @@ Picture::Picture(const std::function<void(cairo_t*)>& draw)
 
 void Picture::paint(cairo_t* painter, const Matrix& matrix, double alpha) const {
     if (bounds_.empty() || !matrix.invertible()) return;
+    const std::scoped_lock lock(replaying_);
     cairo_save(painter);
     // The replay goes through a buffer as large as the clip region.
-    clipTo(painter, cornersOf(matrix.apply(bounds_).grown(1).roundedOut()));
+    clipTo(painter, cornersOf(footprint(matrix)));
     Matrix replay = matrix * Matrix::scaling(1 / enlargement, 1 / enlargement);
     // Cairo replays a pure scaling in those steps of 1/256 too, which is out by many pixels; any shear avoids that.
     if (replay.b == 0 && replay.c == 0) replay.b = 1e-9;
@@ -39,6 +40,16 @@ void Picture::paint(cairo_t* painter, const Matrix& matrix, double alpha) const 
     cairo_set_source_surface(painter, recording_.get(), 0, 0);
     cairo_paint_with_alpha(painter, alpha);
     cairo_restore(painter);
+}
+
+Surface Picture::rasterise(const Matrix& matrix, const Rect& area) const {
+    Surface raster(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height)));
+    const Painter painter(cairo_create(raster.get()));
+    cairo_translate(painter.get(), -area.x, -area.y);
+    paint(painter.get(), matrix);
+    cairo_surface_flush(raster.get());
+    return raster;
 }
 
 double Picture::opacityAt(Point point) const {

@@ -5,6 +5,7 @@
 
 #include "platform/display/layer.h"
 #include "platform/display/stage.h"
+#include "platform/display/workers.h"
 
 namespace platform {
 namespace {
@@ -66,12 +67,13 @@ private:
                 layer.compose(painter.get(), *standIn, true);
                 blurred_ = blurred_.united(layer.bounds());
             } else {
-                layer.compose(painter.get(), exact ? *exact : layer.rasterise(cache_), false);
+                layer.compose(painter.get(), exact ? *exact : layer.rasterise(cache_, workers_), false);
             }
         }
     }
 
     RasterCache cache_;
+    Workers workers_{Workers::sparedCores()};
     Canvas canvas_;
     std::vector<Trace> traces_;
     long revision_ = 0;

@@ -103,6 +103,17 @@ TEST(Renderer, AMaskHidesAllButALiftedClip) {
     EXPECT_EQ(device.colourAt({80, 80}), red);
 }
 
+// A blind that rolls down is one raster under a growing mask.
+TEST(Renderer, APictureRasterisedWhileMostlyMaskedShowsAllOfItselfWhenUnmasked) {
+    support::DrawnStage device;
+    Clip& window = device.show(R"(<rect data-name="blind" x="100" y="100" width="200" height="300" fill="#f00"/>)");
+    window.setMask(Polygon{{0, 0}, {400, 0}, {400, 120}, {0, 120}});
+    EXPECT_EQ(device.colourAt({200, 110}), red);
+    EXPECT_EQ(device.colourAt({200, 350}), 0U);
+    window.setMask(Polygon{{0, 0}, {400, 0}, {400, 720}, {0, 720}});
+    EXPECT_EQ(device.colourAt({200, 350}), red);
+}
+
 TEST(Text, ShrinksToItsWidth) {
     support::DrawnStage device;
     Clip& label = device.show(R"(<text data-name="t" x="500" y="100" font-size="40" text-anchor="middle"

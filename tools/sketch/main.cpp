@@ -1,4 +1,5 @@
 // sketch: draws a drawing's cameras, states and animations to a PNG, straight from the source files (see docs/art.md).
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <fstream>
@@ -93,9 +94,19 @@ Assets readFolders(const std::vector<fs::path>& folders, std::list<std::string>&
     return assets;
 }
 
-double cpuMillis() {
-    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+// The time that a piece of work took, and the processor time of all threads meanwhile.
+class Timer {
+public:
+    std::string report() const {
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall_).count();
+        const double cpu = 1000.0 * static_cast<double>(std::clock() - cpu_) / CLOCKS_PER_SEC;
+        return std::to_string(std::lround(wall)) + " ms (processor " + std::to_string(std::lround(cpu)) + " ms)";
+    }
+
+private:
+    std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
+    std::clock_t cpu_ = std::clock();
+};
 
 void showFrames(Clip& root, const Shot& shot) {
     for (const auto& [name, frame] : shot.frames) {
@@ -136,9 +147,10 @@ void draw(const std::shared_ptr<const Figure>& figure, const Shot& shot, const O
     showFrames(root, shot);
     if (options.areas) outlineAreas(root, view ? &*view : nullptr, stage.root().add());
 
-    const double began = cpuMillis();
-    Renderer().render(stage, canvas);
-    std::cout << shot.camera << ": cpu " << std::lround(cpuMillis() - began) << " ms\n";
+    Renderer renderer;
+    const Timer timer;
+    renderer.render(stage, canvas);
+    std::cout << shot.camera << ": " << timer.report() << '\n';
 }
 
 int lengthOf(const Figure& figure, std::string_view clip) {
@@ -170,9 +182,9 @@ std::vector<Shot> planShots(const Figure& figure, const Options& options) {
 void sketch(const Options& options) {
     std::list<std::string> contents;
     Art art(readFolders(options.folders, contents));
-    const double began = cpuMillis();
+    const Timer timer;
     const auto figure = art.figure(options.drawing.filename().string(), options.id);
-    std::cout << "read: cpu " << std::lround(cpuMillis() - began) << " ms\n";
+    std::cout << "read: " << timer.report() << '\n';
 
     const std::vector<Shot> shots = planShots(*figure, options);
     const int count = static_cast<int>(shots.size());
