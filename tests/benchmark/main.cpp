@@ -45,7 +45,7 @@ void measureStart() {
         timings.add(millisSince(launch), "");
         window.close();
     }
-    printPercentile("start to first picture, median (wall clock)", timings, 0.5, 150);
+    printPercentile("start to first picture, median", timings, 0.5, 150);
 }
 
 // The goals for drawing are twice as lenient at the larger size.
@@ -150,7 +150,7 @@ bool measureGame(int slot) {
 int main(int argc, char** argv) {
     constexpr int shippedSlots = 15;
     const std::set<std::string> named(argv + 1, argv + argc);
-    std::cout << "Times are processor times, from the event to the finished pixels, unless they say otherwise.\n\n";
+    std::cout << "Times are wall-clock times, from the event to the finished pixels, on an otherwise idle machine.\n\n";
     bool measured = benchmark::runApart(benchmark::measureStart);
     for (int slot = 1; slot <= shippedSlots; ++slot) {
         const std::string number = std::to_string(slot);

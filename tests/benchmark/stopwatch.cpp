@@ -1,11 +1,9 @@
-// The times are processor times, so that whatever else the machine is doing counts for little.
+// The times are wall-clock times, as a player waits them: drawing spreads over several threads, whose processor times
+// added up would overstate the wait. So whatever else the machine does meanwhile counts too.
 #include "tests/benchmark/stopwatch.h"
 
-#include <unistd.h>
-
+#include <chrono>
 #include <cmath>
-
-#include "tests/benchmark/usage.h"
 
 namespace benchmark {
 
@@ -14,9 +12,9 @@ using Kind = playtest::Happening::Kind;
 namespace {
 
 double timed(const std::function<void()>& work) {
-    const double start = processorMillis(getpid());
+    const auto start = std::chrono::steady_clock::now();
     work();
-    return processorMillis(getpid()) - start;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
