@@ -1,4 +1,4 @@
-// A few threads that make the pieces of a picture side by side, while the calling thread puts them together in order.
+// A few threads that make the pieces of a run side by side, while the calling thread puts them together in order.
 #pragma once
 
 #include <condition_variable>
