@@ -49,11 +49,16 @@ void Data::setFlag(const std::string& name, bool value) {
 
 void Data::enablefalse(platform::Clip* blocker) {
     blocker_.emplace(blocker);
+    // A clip can be removed by its holder's frame change, and then never lifts its block: the block ends with it.
+    if (blocker && blocker != &stageIns) {
+        stageIns.on(platform::On::Frame, "liftOrphanedBlock", [this] { liftOrphanedBlock(); });
+    }
     applyBlock();
 }
 
 void Data::enabletrue() {
     blocker_.reset();
+    stageIns.off(platform::On::Frame, "liftOrphanedBlock");
     applyBlock();
 }
 
@@ -62,7 +67,10 @@ void Data::liftOrphanedBlock() {
 }
 
 void Data::handOverBlock(const platform::Clip& clip) {
-    if (blocker_ && blocker_->get() == &clip) blocker_.emplace(&stageIns);
+    if (blocker_ && blocker_->get() == &clip) {
+        blocker_.emplace(&stageIns);
+        stageIns.off(platform::On::Frame, "liftOrphanedBlock");
+    }
 }
 
 void Data::latch(bool held) {
