@@ -22,6 +22,8 @@ Step handCursor();
 // --- The game's state
 
 Step write(const std::string& flag);
+// Writes the flag false, in the state and the save object.
+Step clearFlag(const std::string& flag);
 // The mouse block.
 Step block();
 Step unblock();
@@ -35,6 +37,7 @@ struct Offer {
     std::string gate{};        // until this flag is set, the item shows but cannot be taken
     Steps before{};            // run by the tap, before the item flies
     int delay = 0;             // milliseconds between the tap and the flight
+    Steps afterwards{};        // run once the item is on its way
 };
 
 Step offer(const Offer& offer);

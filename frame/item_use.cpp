@@ -26,6 +26,8 @@ void ItemUse::begin() {
     for (containermc& slot : game_.bar().slots()) {
         slot.clip.on(On::Press, "downFun", [this, &slot] { downFun(slot); });
         slot.clip.on(On::PressEnd, "upFun1", [this] { upFun1(); });
+        // The tap of a click item: its steps follow the item from slot to slot as the bar closes its gaps.
+        slot.clip.on(On::Click, "clickItem", [this, &slot] { tapClickItem(slot); });
     }
     game_.clip().on(On::Release, "upFun", [this] { upFun(); });
     innerWindowFunc();
@@ -33,7 +35,11 @@ void ItemUse::begin() {
 
 void ItemUse::release() {
     upFun1();
-    for (containermc& slot : game_.bar().slots()) slot.clip.off(On::Press, "downFun");
+    armedClick_ = 0;
+    for (containermc& slot : game_.bar().slots()) {
+        slot.clip.off(On::Press, "downFun");
+        slot.clip.off(On::Click, "clickItem");
+    }
     game_.clip().off(On::Release, "upFun");
 }
 
@@ -41,14 +47,24 @@ void ItemUse::innerWindowFunc() {
     for (const UsedUpCheck& check : game_.settings().usedUpChecks) {
         if (game_.data().allSet(check.flags)) game_.bar().visiblefalse(check.item);
     }
+    if (const Hook& hook = game_.settings().hooks.startOfPlay) hook(game_);
 }
 
 void ItemUse::downFun(containermc& slot) {
-    const auto& views = game_.settings().innerViewItems;
-    if (const auto view = views.find(slot.picture()); view != views.end()) {
-        if (!game_.scenes().inInnerView()) openInnerView(slot, view->second);
+    const Settings& settings = game_.settings();
+    const int item = slot.picture();
+    if (const auto view = settings.innerViewItems.find(item); view != settings.innerViewItems.end()) {
+        const InnerView& opens = view->second;
+        if (!game_.scenes().inInnerView()) {
+            openInnerView(slot, game_.data().flag(opens.flag) ? opens.viewOnceSet : opens.view);
+        }
         return;
     }
+    if (settings.clickItems.contains(item)) {
+        armedClick_ = item;
+        return;
+    }
+    if (settings.hooks.slotPress && settings.hooks.slotPress(game_, item)) return;
     globalMc = &slot;
     slot.clip.setLifted(true);
     slot.clip.startDrag();
@@ -56,6 +72,12 @@ void ItemUse::downFun(containermc& slot) {
     slot.clip.on(On::Frame, "endOnPause", [this] {
         if (game_.pausevar) upFun1();
     });
+}
+
+void ItemUse::tapClickItem(const containermc& slot) {
+    const int item = std::exchange(armedClick_, 0);
+    if (item == 0 || item != slot.picture() || !slot.placed) return;
+    game_.settings().clickItems.at(item)(game_);
 }
 
 void ItemUse::upFun1() {

@@ -27,6 +27,7 @@ public:
 private:
     void innerWindowFunc();
     void downFun(containermc& slot);
+    void tapClickItem(const containermc& slot);
     void openInnerView(containermc& slot, const std::string& view);
     void upFun();
     bool tryRule(const Rule& rule, int item, const platform::Rect& drop);
@@ -40,6 +41,7 @@ private:
     containermc* globalMc = nullptr;  // the slot that is being dragged
     std::string lastFrame;            // the scene from which the inner view was opened
     int lastobj = 0;                  // the item whose inner view is open; its slot may move meanwhile
+    int armedClick_ = 0;              // the click item whose slot is pressed
     platform::TimerId hintTimer_ = 0;
 };
 

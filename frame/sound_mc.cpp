@@ -59,6 +59,7 @@ void soundMc::Soundinit() {
 
 void soundMc::bgcontrol() {
     game_.data().bgsoundon = !game_.data().bgsoundon;
+    if (const Hook& toggled = game_.settings().hooks.musicToggled) toggled(game_);
     Soundinit();
     for (const SceneLoop& loop : game_.settings().sceneLoops) {
         if (loop.followsMusicToggle) checkLoop(loop);
@@ -71,6 +72,7 @@ void soundMc::effectcontrol() {
     for (const SceneLoop& loop : game_.settings().sceneLoops) {
         if (loop.followsEffectsToggle) checkLoop(loop);
     }
+    if (const Hook& toggled = game_.settings().hooks.effectsToggled) toggled(game_);
 }
 
 void soundMc::effectfun() const {

@@ -173,10 +173,38 @@ TEST_F(Items, ABoardTakesEachPieceInAFittingSocketAndCompletesAfterItsDelay) {
     }
 }
 
+TEST_F(Items, AClickItemIsTappedNeverDraggedAndItsTapFollowsItFromSlotToSlot) {
+    int taps = 0;
+    tables.settings.clickItems = {{4, [&taps](GameMc&) { ++taps; }}};
+    tables.rules = {{"zoom1", {3}, "used", {"Dr"}}, {"zoom1", {4}, "used2", {"Dr"}}};
+    playIn("zoom1", {3, 4});
+    const platform::Rect home = slot(2).stageBounds();
+    drop(2, clip("Dr"));
+    EXPECT_EQ(slot(2).stageBounds(), home);
+    EXPECT_FALSE(flag("used2"));
+    drop(1, clip("Dr"));
+    EXPECT_THAT(shownItems(), ElementsAre(4));
+    EXPECT_EQ(taps, 0);
+    rig->device.tap(slot(1));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Items, AnItemMayOpenAnotherViewOnceAFlagIsSet) {
+    tables.settings.innerViewItems = {{4, {"iner1", "gate", "iner2"}}};
+    tables.otherLabels["iner2"] = 31;
+    playIn("zoom1", {4});
+    rig->device.tap(slot(1));
+    EXPECT_EQ(rig->label(), "iner1");
+    tap("closeBtn");
+    rig->game.write("gate");
+    rig->device.tap(slot(1));
+    EXPECT_EQ(rig->label(), "iner2");
+}
+
 class InnerView : public Items {
 protected:
     InnerView() {
-        tables.settings.innerViewItems = {{4, "iner1"}, {5, "iner1"}};
+        tables.settings.innerViewItems = {{4, {"iner1"}}, {5, {"iner1"}}};
         tables.settings.usedUpChecks = {{4, {"used2"}}};
         tables.settings.flagOnlyViews = {{"iner1", "clue"}};
         tables.rules = {{"iner1", {3}, "used", {"Dr"}}, {"iner1", {6}, "used2", {"Dr"}}};
