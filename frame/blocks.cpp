@@ -94,6 +94,10 @@ Step sound(const std::string& name) {
     return {[=](const Thing& thing) { thing.game.sound().playsound(name); }, needsOf(Kind::Sound, {name})};
 }
 
+Step checkLoop(const std::string& name) {
+    return {[=](const Thing& thing) { thing.game.sound().checkLoop(name); }, needsOf(Kind::Sound, {name})};
+}
+
 Step offer(const Offer& offer) {
     const Steps flight{flyToBar(offer.item), hide(offer.child), inOrder(offer.afterwards)};
     const Step take = onClick(offer.child, "takeFun1",

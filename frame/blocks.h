@@ -28,6 +28,8 @@ Step clearFlag(const std::string& flag);
 Step block();
 Step unblock();
 Step sound(const std::string& name);
+// Starts or stops the scene loop of that sound, as the scene, its stop flag and the effects switch require.
+Step checkLoop(const std::string& name);
 
 // --- Items
 

@@ -146,6 +146,7 @@ void Scenes::zoomFun(const std::string& name) {
     const NavigationSound& sounds = settings.navigationSound;
     if (name == "downbtn") {
         if (settings.hooks.backArrow) settings.hooks.backArrow(game_);
+        game_.itemUse().backArrow();
         navigate(backFrame, sounds.rows);
     } else if (name == "closeBtn") {
         game_.sound().playsound(sounds.rows);
@@ -167,6 +168,7 @@ void Scenes::zoomFun(const std::string& name) {
 
 void Scenes::navigate(const std::string& label, std::string_view sound) {
     if (!game_.clip().frameOf(label)) return;
+    if (label.starts_with("iner") && !inInnerView()) game_.itemUse().forgetReturn();
     game_.sound().playsound(sound);
     game_.clip().gotoAndStop(label);
 }

@@ -60,11 +60,14 @@ enum class HoverLabel {
     Picture,    // the game's `text_mc` of names.svg
 };
 
-// An item that leaves the bar once its flags are set: at the start of play, and perhaps on closing its inner view.
+// An item that leaves the bar once its flags are set: at the start of play, on closing its inner view, or on the
+// back arrow, as it says.
 struct UsedUpCheck {
     int item;
     Flags flags;
     bool onClose = true;
+    bool onStart = true;
+    bool onBack = false;
 };
 
 enum class BoardCompletion {

@@ -173,6 +173,70 @@ TEST_F(Items, ABoardTakesEachPieceInAFittingSocketAndCompletesAfterItsDelay) {
     }
 }
 
+TEST_F(Items, EachRefusalHidesTheHintOnItsOwnTimeAndMayBeMadeAnywhereInTheScene) {
+    tables.settings.hintBoxTime = 1000;
+    tables.clips["hint"] = Behaviour().at(1, {stop(), hide()});
+    tables.rules = {{.scene = "zoom1",
+                     .items = {3},
+                     .flag = "used",
+                     .target = {"KAnim"},
+                     .gates = {"gate"},
+                     .hint = "txtbox",
+                     .hintAnywhere = true}};
+    playIn("zoom1", {3});
+    drop(1, clip("Dr"));
+    wait(600);
+    drop(1, subject()["f"]);
+    wait(399);
+    EXPECT_TRUE(clip("txtbox").visible());
+    wait(1);
+    EXPECT_FALSE(clip("txtbox").visible());
+    wait(1000);
+    EXPECT_FALSE(clip("txtbox").visible());
+    EXPECT_FALSE(flag("used"));
+}
+
+TEST_F(Items, ARuleMayTestItsOwnChildOnAFrameOrLater) {
+    tables.clips["subject"] = Behaviour().at(1, {stop()}).at(30, {stop()});
+    tables.rules = {{.scene = "zoom1",
+                     .items = {3},
+                     .flag = "used",
+                     .target = {"KAnim", 20, true},
+                     .effect = goTo(30),
+                     .hitChild = "mc"}};
+    playIn("zoom1", {3});
+    drop(1, subject()["mc"]);
+    EXPECT_FALSE(flag("used"));
+    subject().gotoAndStop(25);
+    drop(1, subject()["f"]);
+    EXPECT_FALSE(flag("used"));
+    drop(1, subject()["mc"]);
+    EXPECT_TRUE(flag("used"));
+    EXPECT_EQ(subject().currentFrame(), 30);
+}
+
+TEST_F(Items, ABoardFilledInOrderTakesOnlyItsFirstEmptySocketAndMayStayStillWhenFull) {
+    tables.clips["subject"] = useAnimation("solved", {.last = 10}).at(1, {pieceDisplay("hit", 3)});
+    tables.rules = {boardRule("zoom1", {"KAnim"},
+                              {.family = "hit",
+                               .solved = "solved",
+                               .fitting = anyOf({3, 4, 5}, 3),
+                               .piecesPlay = false,
+                               .playsWhenFull = false,
+                               .inOrder = true})};
+    playIn("zoom1", {3, 4, 5});
+    drop(1, subject()["i2"]);
+    EXPECT_FALSE(flag("hit2"));
+    drop(1, subject()["i1"]);
+    drop(1, subject()["i3"]);
+    EXPECT_FALSE(flag("hit3"));
+    drop(1, subject()["i2"]);
+    drop(1, subject()["i3"]);
+    EXPECT_TRUE(flag("solved"));
+    wait(1000);
+    EXPECT_EQ(subject().currentFrame(), 1);
+}
+
 TEST_F(Items, AClickItemIsTappedNeverDraggedAndItsTapFollowsItFromSlotToSlot) {
     int taps = 0;
     tables.settings.clickItems = {{4, [&taps](GameMc&) { ++taps; }}};

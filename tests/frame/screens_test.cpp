@@ -168,6 +168,37 @@ TEST_F(Screens, TheGameHasHooksAndARowMayRunAStepOrOnlySound) {
                                    "pause", "resume", "removel"));
 }
 
+TEST_F(Screens, TheBackArrowMayUseAnItemUpAndAViewThatAHotspotOpensReturnsWhereThePlayerStood) {
+    tables.settings.usedUpChecks = {{.item = 4, .flags = {"used"}, .onClose = false, .onStart = false, .onBack = true}};
+    tables.settings.innerViewItems = {{5, {"iner1"}}};
+    tables.settings.navigation = NavigationTable::extended().with({"bzoom3", "iner1"});
+    save->set("used", true);
+    playIn("zoom2", {4, 5});
+    EXPECT_THAT(shownItems(), ElementsAre(4, 5));
+    rig->device.tap(slot(2));
+    tap("closeBtn");
+    tap("downbtn");
+    EXPECT_THAT(shownItems(), ElementsAre(5));
+    tap("bzoom3");
+    EXPECT_EQ(rig->label(), "iner1");
+    tap("clstn");
+    EXPECT_EQ(rig->label(), "main1");
+}
+
+TEST_F(Screens, TheMusicSwitchChecksItsLoopsFirstSoThatMusicOffLeavesThemOff) {
+    tables.settings.sceneLoops = {{.sound = "slide", .scenes = {"zoom1"}, .followsMusicToggle = true}};
+    tables.scenes[1].onEntry = [](GameMc& game) { game.sound().checkLoops(); };
+    playIn("zoom1");
+    EXPECT_TRUE(rig->device.audio().isPlaying("slide"));
+    tap("btnMute");
+    tap("bgsoundBtn");
+    EXPECT_FALSE(rig->device.audio().isPlaying("slide"));
+    EXPECT_FALSE(rig->device.audio().isPlaying("soundBg"));
+    tap("bgsoundBtn");
+    EXPECT_TRUE(rig->device.audio().isPlaying("slide"));
+    EXPECT_TRUE(rig->device.audio().isPlaying("soundBg"));
+}
+
 TEST_F(Screens, TheEndScreenScoresClearsAndTellsTheLauncher) {
     tables.clips["subject"] = ending({.last = 2, .finish = Ending::Finish::AtOnce});
     const std::map<int, std::string> scores{{0, "1001000"}, {1, "1001000"},      {3, "334333"},
