@@ -83,11 +83,19 @@ void drop(Hands& hands, int item, const std::string& target) {
     hands.settle();
 }
 
-void use(Hands& hands, const Action& action) {
+// A target that moves by itself takes the item only in some of its states, so a refused item is tried again a few
+// times, as a player would.
+void use(Hands& hands, const Action& action, const std::function<bool()>& reached) {
+    constexpr int tries = 8;
+    constexpr int pause = 250;
     const auto& items = action.numbers;
     const auto item = std::find_if(items.begin(), items.end(), [&](int one) { return holds(hands.app(), one); });
     if (item == items.end()) throw Stuck("the item is not in the bar");
     drop(hands, *item, action.clip);
+    for (int again = 1; again < tries && !reached() && holds(hands.app(), *item); ++again) {
+        hands.wait(pause);
+        drop(hands, *item, action.clip);
+    }
 }
 
 // The sockets, or the board as a whole where they cannot be seen while they are empty.
@@ -209,7 +217,8 @@ void performOne(const Action& action, const walkthrough::Move& move, Hands& hand
         case Verb::KeepTapping:
             return tapUntil(hands, action.clip, reached);
         case Verb::Use:
-            return use(hands, action);
+            // Only the move's last action can be judged by the move's goal.
+            return use(hands, action, [&] { return !move.goal || &action != &move.actions.back() || reached(); });
         case Verb::Fill:
             return fill(hands, action);
         case Verb::Dials:
