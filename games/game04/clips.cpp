@@ -11,11 +11,6 @@ namespace {
 using namespace frame;
 using platform::Clip;
 
-// Starts or stops the fire of the fire hall, as the scene, the effects switch and the second lever require.
-Step checkFire() {
-    return {[](const Thing& thing) { thing.game.sound().checkLoops(); }};
-}
-
 // Goes on from frame 2 when the flags call for it and the end flag is still clear: a clip that plays by itself.
 Step playWhen(const Flags& flags, const std::string& doneFlag, const Spot& from = 2) {
     return when(flags, {unless(doneFlag, {playFrom(from)})});
@@ -69,8 +64,9 @@ Behaviour countPuzzle(const CountPuzzle& puzzle) {
     const Step openDoor{[](const Thing& thing) { thing.clip["Dr"].gotoAndStop(lastFrame); },
                         needsOf(Need::Kind::Child, {"Dr"}), true};
     Behaviour clip;
-    clip.at(1, {stop(), guarded([solved = puzzle.solved](const Thing& thing) { return thing.game.data().flag(solved); },
-                                {}, {openDoor}),
+    clip.at(1, {stop(),
+                guarded([solved = puzzle.solved](const Thing& thing) { return thing.game.data().flag(solved); }, {},
+                        {openDoor}),
                 unless(puzzle.solved, {clkfun})});
     return clip;
 }
@@ -94,12 +90,12 @@ Library puzzles() {
     };
 }
 
-Lock lock(int number, const std::string& answer, int removes = 0) {
+Lock lock(int number, const std::string& answer, std::vector<int> removes = {}) {
     const std::string n = std::to_string(number);
     return {.answer = answer,
             .gates = {"Clue_saw" + n},
             .solved = "num" + n + "_Corrected",
-            .removes = removes,
+            .removes = std::move(removes),
             .clickSound = "Clicksound"};
 }
 
@@ -111,7 +107,7 @@ Library locks() {
         {"sa_376", dialLock(4, lock(2, "signs"), slideOpening(12).then({offer(6)}))},
         {"dfggred_366", dialLock(4, lock(3, "arrows"), {.last = 18, .sounds = {{2, "Drawopen"}}, .freesAt = 17})},
         {"saa_355", dialLock(4, lock(4, "moons"), {.last = 27, .sounds = {{3, "slide"}}, .end = {offer(8)}})},
-        {"jk_184", dialLock(4, lock(5, "lantern", 9), {.last = 19})},
+        {"jk_184", dialLock(4, lock(5, "lantern", {9}), {.last = 19})},
         {"dsd_475", dialLock(4, lock(6, "gauges"), slideOpening(24))},
         // The sluice box in the gun gallery, and the same box on the cistern's side of the wall.
         {"ntyh_531", dialLock(8, silentSluice, {.last = 2})},
@@ -133,7 +129,7 @@ Behaviour turningWheel() {
 struct Lever {
     std::string handle;  // the use flag of the handle's fitting
     std::string flag;
-    int rest;    // "a", where it can be pulled
+    int rest;  // "a", where it can be pulled
     int last;
     Steps pull;  // from "a1" on
 };
@@ -144,8 +140,8 @@ Behaviour lever(const Lever& lever) {
     clip.label("a", lever.rest).label("a1", lever.rest + 1);
     clip.at(1, {stop(), jumpWhen({lever.handle}, "a")});
     if (lever.rest > 2) clip.at(2, {block()}).at(lever.rest - 1, {unblock()});
-    clip.at(lever.rest, {stop(), jumpWhen({lever.flag}, lever.last),
-                         openOnClick("mc", "mc_fun", lever.flag, {playFrom("a1")})});
+    clip.at(lever.rest,
+            {stop(), jumpWhen({lever.flag}, lever.last), openOnClick("mc", "mc_fun", lever.flag, {playFrom("a1")})});
     clip.at(lever.rest + 1, {block()}).at(lever.last - 1, {unblock()}).at(lever.last - 1, lever.pull);
     clip.at(lever.last, {stop()});
     return clip;
@@ -166,7 +162,7 @@ Behaviour leverPair() {
 
 // The wardens fall, one after each lever; the second smothers the fire.
 Behaviour fall(bool tendsFire) {
-    const Steps fire = tendsFire ? Steps{checkFire()} : Steps{};
+    const Steps fire = tendsFire ? Steps{checkLoop("firehit")} : Steps{};
     Behaviour clip;
     clip.label("a", 9).label("a1", 10);
     clip.at(1, {stop(), jumpWhen({"puz_solved4", "boys_feldown"}, "a"), playWhen({"puz_solved4"}, "boys_feldown")});
@@ -191,13 +187,11 @@ Library mechanisms() {
         // The great wheel of the store hall, which wants its sun.
         {"hbj_112", turningWheel()},
         // The floor lever of the store hall, and the same lever from the turning stone.
-        {"yhjcopy2_589",
-         lever({"i13_Hit", "puz_solved2", 2, 9, toStone}).at(3, {sound("liverrotate")})},
+        {"yhjcopy2_589", lever({"i13_Hit", "puz_solved2", 2, 9, toStone}).at(3, {sound("liverrotate")})},
         {"yhjcopy_346", lever({"i13_Hit", "puz_solved2", 2, 9, {}}).standingFor("yhjcopy2_589")},
         {"knil_337", stone()},
         // The wall lever and the pillar beside it, and the same lever from the lamp niche.
-        {"jubyhlcopy3_592",
-         lever({"i25_Hit", "puz_solved3", 12, 65, movePillar}).at(14, {sound("leverdown")})},
+        {"jubyhlcopy3_592", lever({"i25_Hit", "puz_solved3", 12, 65, movePillar}).at(14, {sound("leverdown")})},
         {"jubyhl_349", lever({"i25_Hit", "puz_solved3", 12, 65, {}}).standingFor("jubyhlcopy3_592")},
         {"gvy6u_310", useAnimation("puz_solved3", {.last = 45, .sounds = {{3, "Piller"}}})},
         // The lever pair, seen close and from the gallery.
@@ -273,20 +267,20 @@ Library looseItems() {
         const char* hider = nullptr;
     };
     const std::vector<Row> rows{
-        {1, "Symbol2_373"},                      // hammer
-        {7, "Symbol6_367"},                      // magnet
-        {10, "Symbol19_587", "Symbol46_552"},    // the statue's base, body and head
-        {11, "Symbol20_187"},                    //
-        {12, "Symbol21_189"},                    //
-        {15, "Symbol23_311"},                    // diamond
-        {16, "Symbol24_315"},                    // lever handle
-        {17, "Symbol25_478"},                    // stones
-        {18, "Symbol26_477"},                    //
-        {19, "Symbol27_598", "Symbol49_493"},    // fire stick
-        {20, "Symbol28_704", "Symbol50_382"},    // signs of the sign door
-        {21, "Symbol29_708", "Symbol51_501"},    //
-        {22, "Symbol30_713", "Symbol52_205"},    //
-        {23, "Symbol31_715", "Symbol53_494"},    //
+        {1, "Symbol2_373"},                        // hammer
+        {7, "Symbol6_367"},                        // magnet
+        {10, "Symbol19_587", "Symbol46_552"},      // the statue's base, body and head
+        {11, "Symbol20_187"},                      //
+        {12, "Symbol21_189"},                      //
+        {15, "Symbol23_311"},                      // diamond
+        {16, "Symbol24_315"},                      // lever handle
+        {17, "Symbol25_478"},                      // stones
+        {18, "Symbol26_477"},                      //
+        {19, "Symbol27_598", "Symbol49_493"},      // fire stick
+        {20, "Symbol28_704", "Symbol50_382"},      // signs of the sign door
+        {21, "Symbol29_708", "Symbol51_501"},      //
+        {22, "Symbol30_713", "Symbol52_205"},      //
+        {23, "Symbol31_715", "Symbol53_494"},      //
         {24, "Symbol32copy_724", "Symbol32_459"},  // blade
     };
     Library library;
@@ -342,10 +336,9 @@ Library uses() {
         {"rfger_547", useAnimation("i1_Hit1", {.last = 50, .sounds = {{19, "hammer"}}}).at(49, {returnReusable(1)})},
         {"rfgercopy3_100", useAnimation("i1_Hit1", {.last = 50}).at(49, {returnReusable(1)})},
         // The iron shutter: its crank, then the hammer on its rusted catch.
-        {"mklcopy_572",
-         stages({{"i8_Hit", {.last = 2}}, {"i1_Hit2", {.last = 52, .sounds = {{7, "hammer"}}}}})
-             .label("end", 52)
-             .at(51, {returnReusable(1)})},
+        {"mklcopy_572", stages({{"i8_Hit", {.last = 2}}, {"i1_Hit2", {.last = 52, .sounds = {{7, "hammer"}}}}})
+                            .label("end", 52)
+                            .at(51, {returnReusable(1)})},
         {"mkl_384", stages({{"i8_Hit", {.last = 2}}, {"i1_Hit2", {.last = 52}}})
                         .label("end", 52)
                         .at(51, {returnReusable(1)})
@@ -354,8 +347,8 @@ Library uses() {
         {"nkyoi_595", stages({{"i17_Hit", {.last = 18, .sounds = {{2, "cannonball"}}}},
                               {"i18_Hit", {.last = 36, .sounds = {{19, "cannonball"}}}}})},
         {"_8bghh_lkcopy7_599", cannon()},
-        {"_8bghh_lk_466", useAnimation("i19_Hit", {.last = 130, .freesAt = 43}).at(44, {stop()}).standingFor(
-                              "_8bghh_lkcopy7_599")},
+        {"_8bghh_lk_466",
+         useAnimation("i19_Hit", {.last = 130, .freesAt = 43}).at(44, {stop()}).standingFor("_8bghh_lkcopy7_599")},
         // The iron door: the shot, and the door as it is seen from the gallery and from the fire hall.
         {"niltyr_608", doorShot()},
         {"niltyr_698", brokenDoor(49)},

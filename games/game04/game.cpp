@@ -11,7 +11,9 @@ Settings settings() {
         .continueListenerDropped = false,
         .frames = {.play = 21, .end = 81},
         .flagOnlyViews = {{"iner1", "count_clue2"}},
-        .innerViewItems = {{4, "iner1"}, {9, "iner2"}, {14, "iner3"}},
+        // There is no scene "main" here, so that row leads nowhere.
+        .navigation = NavigationTable::extended().with({"main"}),
+        .innerViewItems = {{4, {"iner1"}}, {9, {"iner2"}}, {14, {"iner3"}}},
         .usedUpChecks = {{14, {"vewheel_taken1"}}, {.item = 1, .flags = {"i1_Hit1", "i1_Hit2"}, .onClose = false}},
         .reusableItems = {{1, {"i1_Hit1", "i1_Hit2"}}},
         .hintBoxTime = 1000,
@@ -67,52 +69,40 @@ Flags flags() {
     });
 }
 
-// The statue stands up piece by piece: its base, its body, then its head. Each piece has its own socket, and each
-// after the first is taken only once the piece below it stands.
-std::vector<Rule> statueRules() {
-    const std::vector<std::vector<int>> eachInTurn[] = {{{10}, {}, {}}, {{}, {11}, {}}, {{}, {}, {12}}};
-    std::vector<Rule> rules;
-    Flags below;
-    for (const auto& fitting : eachInTurn) {
-        Rule rule = boardRule("zoom19", {"pinkAnim"},
-                              {.family = "sinkhit", .solved = "sinksolved1", .fitting = fitting, .piecesPlay = false});
-        rule.gates = below;
-        below = {"sinkhit" + std::to_string(rules.size() + 1)};
-        rules.push_back(rule);
-    }
-    return rules;
-}
-
 std::vector<Rule> rules() {
     const std::vector<int> stones{17, 18};
-    return joined<Rule>({
-        {
-            {"zoom4", {1}, "i1_Hit1", {"HAnim"}},
-            {"zoom7", {2}, "i2_Hit", {"CAnim"}},
-            {"zoom8", {3}, "i3_Hit", {"KAnim.KA"}, playFrom(2), {{"KAnim", 1}}},
-            {"zoom10", {5}, "i5_Hit", {"WAnim"}},
-            {"zoom12", {6}, "i6_Hit", {"SAnim"}},
-            {"zoom14", {7}, "i7_Hit", {"MAnim"}},
-            {"zoom16", {8}, "i8_Hit", {"WAnim"}},
-            {"zoom16", {1}, "i1_Hit2", {"WAnim", "a"}, playFrom("a1")},
-            {"zoom20", {13}, "i13_Hit", {"HAnim"}},
-            {"zoom23", {25}, "i25_Hit", {"HAnim"}},
-            {"zoom24", {15}, "i15_Hit", {"DAnim"}},
-            {"zoom27", stones, "i17_Hit", {"SAnim"}},
-            {"zoom27", stones, "i18_Hit", {"SAnim", "a"}, playFrom("a1")},
-            {.scene = "zoom29", .items = {19}, .flag = "i19_Hit", .target = {"FAnim"}, .gates = {"i18_Hit"}},
-            {"zoom32", {16}, "i16_Hit", {"HAnim"}},
-            {.scene = "zoom42",
-             .items = {24},
-             .flag = "i24_Hit",
-             .target = {"CAnim"},
-             .gates = {"water_came2"},
-             .hint = "textbox1"},
-            boardRule("zoom38", {"pinkAnim"},
-                      {.family = "dinkhit", .solved = "dinksolved1", .fitting = eachItsOwn(numbers(20, 23))}),
-        },
-        statueRules(),
-    });
+    return {
+        {"zoom4", {1}, "i1_Hit1", {"HAnim"}},
+        {"zoom7", {2}, "i2_Hit", {"CAnim"}},
+        {"zoom8", {3}, "i3_Hit", {"KAnim.KA"}, playFrom(2), {{"KAnim", 1}}},
+        {"zoom10", {5}, "i5_Hit", {"WAnim"}},
+        {"zoom12", {6}, "i6_Hit", {"SAnim"}},
+        {"zoom14", {7}, "i7_Hit", {"MAnim"}},
+        {"zoom16", {8}, "i8_Hit", {"WAnim"}},
+        {"zoom16", {1}, "i1_Hit2", {"WAnim", "a"}, playFrom("a1")},
+        {"zoom20", {13}, "i13_Hit", {"HAnim"}},
+        {"zoom23", {25}, "i25_Hit", {"HAnim"}},
+        {"zoom24", {15}, "i15_Hit", {"DAnim"}},
+        {"zoom27", stones, "i17_Hit", {"SAnim"}},
+        {"zoom27", stones, "i18_Hit", {"SAnim", "a"}, playFrom("a1")},
+        {.scene = "zoom29", .items = {19}, .flag = "i19_Hit", .target = {"FAnim"}, .gates = {"i18_Hit"}},
+        {"zoom32", {16}, "i16_Hit", {"HAnim"}},
+        {.scene = "zoom42",
+         .items = {24},
+         .flag = "i24_Hit",
+         .target = {"CAnim"},
+         .gates = {"water_came2"},
+         .hint = "textbox1"},
+        boardRule("zoom38", {"pinkAnim"},
+                  {.family = "dinkhit", .solved = "dinksolved1", .fitting = eachItsOwn(numbers(20, 23))}),
+        // The statue stands up piece by piece: its base, its body, then its head.
+        boardRule("zoom19", {"pinkAnim"},
+                  {.family = "sinkhit",
+                   .solved = "sinksolved1",
+                   .fitting = eachItsOwn(numbers(10, 12)),
+                   .piecesPlay = false,
+                   .inOrder = true}),
+    };
 }
 
 }  // namespace

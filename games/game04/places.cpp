@@ -6,13 +6,14 @@
 namespace game04 {
 
 std::vector<frame::Scene> scenes() {
-    const frame::Hook checkFire = [](frame::GameMc& game) { game.sound().checkLoops(); };
+    const frame::Hook checkFire = [](frame::GameMc& game) { game.sound().checkLoop("firehit"); };
+    const frame::Hook hideHint = [](frame::GameMc& game) { game.scenes().placed("textbox1").setVisible(false); };
     return {
         // The ember court.
         {22, "main1"},
-        {27, "zoom6", "main1", "Clue_saw1"},  // the banner over the gate
-        {31, "zoom2", "main1"},               // the chopping block
-        {32, "zoom4", "main1"},               // the plastered niche
+        {27, "zoom6", "main1", "Clue_saw1"},    // the banner over the gate
+        {31, "zoom2", "main1"},                 // the chopping block
+        {32, "zoom4", "main1"},                 // the plastered niche
         {30, "zoom5", "zoom4", "count_clue1"},  // the carving behind the plaster
         {33, "zoom3", "main1"},                 // the bell rack
         {34, "zoom7", "main1"},                 // the chained key
@@ -54,30 +55,30 @@ std::vector<frame::Scene> scenes() {
 
         // The fire hall.
         {24, "main4", "main1", {}, checkFire},
-        {26, "zoom35", "main4"},  // the wardens' ledge
-        {60, "zoom38", "main4"},  // the sign door
-        {63, "zoom41", "main4"},  // the fire pit
-        {66, "zoom1", "main4"},   // the cistern
+        {26, "zoom35", "main4", {}, hideHint},  // the wardens' ledge
+        {60, "zoom38", "main4"},                // the sign door
+        {63, "zoom41", "main4"},                // the fire pit
+        {66, "zoom1", "main4"},                 // the cistern
 
         // The cistern.
-        {64, "zoom40", "zoom1"},  // the sluice mouth
-        {65, "zoom43", "zoom1"},  // the steps into the water
-        {67, "zoom42", "zoom1"},  // the boy in the net
-        {68, "zoom44", "zoom1"},  // the sluice box's twin
+        {64, "zoom40", "zoom1"},                // the sluice mouth
+        {65, "zoom43", "zoom1"},                // the steps into the water
+        {67, "zoom42", "zoom1", {}, hideHint},  // the boy in the net
+        {68, "zoom44", "zoom1"},                // the sluice box's twin
     };
 }
 
 frame::Answers answers() {
     return {
-        {"bells", {3, 1, 4, 2}},                    // the rings carved under each bell
-        {"valves", {2, 5, 3}},                      // the arrows drawn beside each valve
-        {"emblems", {4, 2, 5, 3}},                  // flames, waves, moons and keys on the banner
-        {"signs", {3, 5, 6, 2}},                    // the signs in the great wheel's window at its third stop
-        {"arrows", {2, 3, 2, 1}},                   // the path on the tiled panel, from its start
-        {"moons", {3, 5, 2, 4}},                    // the moons under the floor grate, left to right
-        {"lantern", {5, 2, 6, 3}},                  // the lantern's signs, read through the paper's key
-        {"gauges", {4, 1, 3, 2}},                   // how high each tube glows in the red lamp's light
-        {"sluice", {3, 1, 2, 2, 3, 1, 1, 2}},       // the jets of the fountain relief: low, middle, high
+        {"bells", {3, 1, 4, 2}},               // the rings carved under each bell
+        {"valves", {2, 5, 3}},                 // the arrows drawn beside each valve
+        {"emblems", {4, 2, 5, 3}},             // flames, waves, moons and keys on the banner
+        {"signs", {3, 5, 6, 2}},               // the signs in the great wheel's window at its third stop
+        {"arrows", {2, 3, 2, 1}},              // the path on the tiled panel, from its start
+        {"moons", {3, 5, 2, 4}},               // the moons under the floor grate, left to right
+        {"lantern", {5, 2, 6, 3}},             // the lantern's signs, read through the paper's key
+        {"gauges", {4, 1, 3, 2}},              // how high each tube glows in the red lamp's light
+        {"sluice", {3, 1, 2, 2, 3, 1, 1, 2}},  // the jets of the fountain relief: low, middle, high
     };
 }
 
