@@ -1,19 +1,15 @@
 // What each of The Five Rings' clips does, by its class name in the drawings.
 #include <array>
-#include <memory>
-#include <utility>
 
 #include "frame/game_mc.h"
 #include "frame/kinds.h"
 #include "games/game03/tables.h"
-#include "platform/display/figure.h"
 
 namespace game03 {
 namespace {
 
 using namespace frame;
 using platform::Clip;
-using platform::Point;
 
 using Kind = Need::Kind;
 
@@ -46,14 +42,12 @@ bool showsAnswer(const Thing& thing, const std::string& stem, const std::string&
     return true;
 }
 
-// Once `arranged` holds and the gates are set: the solved flag, the controls disarmed, the used clue papers gone
-// from the bar in their order, and after the delay the opening.
+// Once `arranged` holds and the gates are set: the solved flag, the controls disarmed, and after the delay the
+// opening. The controls may have handlers of different names.
 Step solveWhen(std::function<bool(const Thing&)> arranged, const std::string& answer, const Flags& gates,
-               const std::string& solved, const std::vector<std::pair<std::string, std::string>>& controls,
-               const std::vector<int>& removes, int delay) {
+               const std::string& solved, const std::vector<std::pair<std::string, std::string>>& controls, int delay) {
     Steps success{write(solved)};
     for (const auto& [control, handler] : controls) success.push_back(disarm(control, handler));
-    for (const int item : removes) success.push_back(removeItem(item));
     success.push_back(delay > 0 ? after(delay, {playFrom(2)}) : playFrom(2));
     return unless(solved, {guarded(std::move(arranged), {{Kind::Answer, answer}}, {when(gates, success)})});
 }
@@ -65,141 +59,20 @@ std::vector<std::pair<std::string, std::string>> handled(const std::vector<std::
     return all;
 }
 
-// --- Dial locks whose dials stop on their last position
+// --- The picture stone, the lantern post and the two dial locks
 
-struct DialLock {
-    int dials;
-    std::string answer;
-    Flags gates{};
-    std::string solved;
-    std::vector<int> removes{};
-    Animation opening;
-};
-
-Behaviour dialLockOf(const DialLock& lock) {
-    const auto dials = numbered("N", 1, lock.dials);
-    const auto arranged = [=](const Thing& thing) { return showsAnswer(thing, "N", lock.answer); };
-    const Step clickFun11 =
-        solveWhen(arranged, lock.answer, lock.gates, lock.solved, handled(dials, "clickFun1"), lock.removes, 200);
-    Steps arming;
-    for (const std::string& dial : dials) {
-        const Step stepOn{[=](const Thing& thing) {
-                              Clip& clip = thing.clip[dial];
-                              clip.gotoAndStop(clip.currentFrame() + 1);
-                          },
-                          {{Kind::Child, dial}}};
-        arming.push_back(onClick(dial, "clickFun1", {stepOn, clickFun11}));
-    }
-    Behaviour clip;
-    clip.label("end1", lock.opening.last);
-    clip.at(1, {stop(), jumpWhen({lock.solved}, "end1"), inOrder(arming)});
-    clip.at(lock.opening.last, {showAnswerOn("N", lock.answer)});
-    animate(clip, lock.opening);
+Behaviour pictureStone(bool withGlow) {
+    const Lock lock{.answer = "tiles",
+                    .gates = {"Clue5_Saw"},
+                    .solved = "swappuzzlesolved1",
+                    .removes = {24},
+                    .clickSound = "",
+                    .delay = 500};
+    const Animation opening{.last = 17, .freesAt = 16};
+    Behaviour clip = tileSwap(10, lock, {offer(16)}, {.tile = "s", .checksOnEntry = true, .opening = opening});
+    // The glow that says the stone now listens to its tiles.
+    if (withGlow) clip.at(1, {hide("c"), when({"Clue5_Saw"}, {show("c")})});
     return clip;
-}
-
-// The seven-dial cupboard seen in the mirror: its dials turn for nobody.
-Behaviour dialLockTwin(const DialLock& lock) {
-    Behaviour clip;
-    clip.label("end1", lock.opening.last);
-    clip.at(1, {stop(), jumpWhen({lock.solved}, "end1")});
-    return clip.at(lock.opening.last, {stop(), showAnswerOn("N", lock.answer)}).at(lock.opening.last, lock.opening.end);
-}
-
-// --- The picture stone: ten tiles `s1`..`s10` that trade places two at a time
-
-// Where each place is: place k is where tile k stands in the drawing.
-std::vector<Point> placesOf(const Thing& thing, int tiles) {
-    std::vector<Point> places(static_cast<std::size_t>(tiles) + 1);
-    for (int k = 1; k <= tiles; ++k) {
-        if (const platform::Figure* start = numberedChild(thing, "s", k).figure()) {
-            places[k] = {start->placement.e, start->placement.f};
-        }
-    }
-    return places;
-}
-
-struct TileSwap {
-    std::string answer = "tiles";
-    std::string gate = "Clue5_Saw";
-    std::string solved = "swappuzzlesolved1";
-    int removes = 24;
-    Animation opening;
-};
-
-Behaviour pictureStone(const TileSwap& swap, bool withGlow) {
-    constexpr int tiles = 10;
-    const auto names = numbered("s", 1, tiles);
-
-    // Each tile keeps the number of the place that it stands on; the pick list holds at most one tile between taps.
-    struct Board {
-        std::vector<Point> places;
-        std::vector<int> id;
-        int picked = 0;
-    };
-    const auto solvedWhenCounted = [=](const std::shared_ptr<Board>& board) {
-        return [=](const Thing& thing) {
-            const std::vector<int>& ramArray = answerOf(thing, swap.answer);
-            int count = 0;
-            for (int k = 1; k <= tiles; ++k) {
-                if (thing.game.data().flag(swap.gate) && board->id[k] == ramArray[k - 1]) ++count;
-            }
-            return count == tiles;
-        };
-    };
-    const Step arming{
-        [=](const Thing& thing) {
-            auto board = std::make_shared<Board>(Board{placesOf(thing, tiles), std::vector<int>(tiles + 1)});
-            for (int k = 1; k <= tiles; ++k) board->id[k] = k;
-            const Step checkover = solveWhen(solvedWhenCounted(board), swap.answer, {}, swap.solved,
-                                             handled(names, "fun"), {swap.removes}, 500);
-            for (int k = 1; k <= tiles; ++k) {
-                arm(numberedChild(thing, "s", k), "fun", [=] {
-                    if (board->picked == 0) board->picked = k;
-                    if (board->picked == k) return;
-                    const int first = std::exchange(board->picked, 0);
-                    std::swap(board->id[first], board->id[k]);
-                    numberedChild(thing, "s", first).setPosition(board->places[board->id[first]]);
-                    numberedChild(thing, "s", k).setPosition(board->places[board->id[k]]);
-                    checkover.run(thing);
-                });
-            }
-            checkover.run(thing);
-        },
-        joined({needsOf(Kind::Child, names),
-                needsOf(Kind::Flag, {swap.gate, swap.solved}),
-                {{Kind::Answer, swap.answer}, {Kind::Item, std::to_string(swap.removes)}}})};
-    const Step showSolved{[=](const Thing& thing) {
-                              const std::vector<Point> places = placesOf(thing, tiles);
-                              const std::vector<int>& ramArray = answerOf(thing, swap.answer);
-                              for (int k = 1; k <= tiles; ++k) {
-                                  numberedChild(thing, "s", k).setPosition(places[ramArray[k - 1]]);
-                              }
-                          },
-                          {},
-                          true};
-
-    Behaviour clip;
-    clip.at(1, {stop()});
-    if (withGlow) clip.at(1, {hide("c"), when({swap.gate}, {show("c")})});
-    clip.at(1, {jumpWhen({swap.solved}, lastFrame), arming});
-    clip.at(swap.opening.last, {showSolved});
-    animate(clip, swap.opening);
-    return clip;
-}
-
-// --- The lantern post: four rotors that rest on stops of their own, and a candle that lights the clue
-
-// A rotor with four labelled stops. It asks its lock to check only when it comes to rest on its target.
-Behaviour rotorWithStops(const std::array<int, 4>& stops, int length, int target) {
-    Behaviour clip;
-    std::string label = "a";
-    for (std::size_t index = 0; index < stops.size(); ++index) {
-        clip.label(label, stops[index]).at(stops[index], {stop()});
-        if (static_cast<int>(index) + 1 == target) clip.at(stops[index], {callHolder("checkfun")});
-        ++label[0];
-    }
-    return clip.at(length, {goTo(1)});
 }
 
 Behaviour lanternPost() {
@@ -209,6 +82,20 @@ Behaviour lanternPost() {
     clip.at(28, {jumpWhen({"i10_Hit"}, 93)});
     animate(clip, {.last = 93, .freesAt = 92, .end = {write("Clue6_Saw")}}, 29);
     return clip;
+}
+
+// A rotor that rests on four stops of its own, and has its lock check only on the stop that the answer names.
+Behaviour rotorOn(const std::vector<int>& stopFrames, int target) {
+    return rotor({.stops = 4, .checksAtFirstStop = false, .stopFrames = stopFrames, .checkStop = target});
+}
+
+Behaviour dialLockOf(int dials, const Lock& lock, const Animation& opening) {
+    return dialLock(Dials{.count = dials}, lock, opening).label("end1", opening.last);
+}
+
+// The seven-dial cupboard seen in the mirror: its dials turn for nobody, and its key can be reached once it is open.
+Behaviour cupboardInMirror(const Lock& lock, int last, int reward) {
+    return offeringTwin({lock.solved}, last, {.item = reward}).label("end1", last).at(last, {showDials(lock.answer)});
 }
 
 // --- The flower wheels: nine cells of three flowers, turned three at a time by four knobs
@@ -226,7 +113,7 @@ Behaviour flowerWheels() {
                       },
                       needsOf(Kind::Child, cells), true};
     const auto arranged = [](const Thing& thing) { return showsAnswer(thing, "i", "cells"); };
-    const Step checkfun = solveWhen(arranged, "cells", {}, "puzzlesolved17", handled(knobs, "rotateFun"), {}, 300);
+    const Step checkfun = solveWhen(arranged, "cells", {}, "puzzlesolved17", handled(knobs, "rotateFun"), 300);
     Steps arming;
     for (std::size_t wheel = 0; wheel < wheels.size(); ++wheel) {
         const Step rotateFun{[wheel](const Thing& thing) {
@@ -262,7 +149,7 @@ Behaviour symbolWheels(bool armed) {
             buttons.emplace_back("L" + number, "clickFun2");
         }
         const auto arranged = [](const Thing& thing) { return showsAnswer(thing, "B", "wheels"); };
-        const Step clickFun = solveWhen(arranged, "wheels", {"Clue6_Saw"}, "Puzzle_true2", buttons, {}, 0);
+        const Step clickFun = solveWhen(arranged, "wheels", {"Clue6_Saw"}, "Puzzle_true2", buttons, 0);
         const auto turning = [](const std::string& wheel, int by) {
             return Step{[=](const Thing& thing) {
                             Clip& clip = thing.clip[wheel];
@@ -282,35 +169,31 @@ Behaviour symbolWheels(bool armed) {
 }
 
 Library locks() {
-    const TileSwap swap{.opening = {.last = 17, .freesAt = 16, .end = {offer(16)}}};
-    const DialLock moonChest{.dials = 10,
-                             .answer = "moons",
-                             .gates = {"Clue1_Saw"},
-                             .solved = "num_corrected1",
-                             .removes = {25},
-                             .opening = {.last = 27, .freesAt = 26, .end = {offer(19)}}};
-    const DialLock charmCupboard{.dials = 7,
-                                 .answer = "charms",
-                                 .solved = "num_corrected2",
-                                 .removes = {22, 23},
-                                 .opening = {.last = 28, .freesAt = 27, .end = {offer(20)}}};
+    const Lock moonChest{.answer = "moons",
+                         .gates = {"Clue1_Saw"},
+                         .solved = "num_corrected1",
+                         .removes = {25},
+                         .clickSound = "",
+                         .delay = 200};
+    const Lock charmCupboard{
+        .answer = "charms", .solved = "num_corrected2", .removes = {22, 23}, .clickSound = "", .delay = 200};
     const std::vector<int> rotors = answers().at("rotors").values;
     return {
         // The picture stone in the glade, and its twin stone in the grotto.
-        {"ewerty_270", pictureStone(swap, true)},
-        {"ewertycopy_89", pictureStone(swap, false)},
+        {"ewerty_270", pictureStone(true)},
+        {"ewertycopy_89", pictureStone(false)},
         {"tyutyu_74", flowerWheels()},
         // The lantern post of the hamlet, and its twin lantern at the shrine; its rotors show butterflies, fish,
         // bells and frogs.
         {"qwewrwertet_220", lanternPost()},
         {"qwewrwertet_285", lanternPost()},
-        {"Symbol28copy4_221", rotorWithStops({1, 11, 21, 30}, 39, rotors[0])},
-        {"Symbol29copy2_287", rotorWithStops({1, 10, 20, 30}, 39, rotors[1])},
-        {"Symbol30copy2_223", rotorWithStops({1, 10, 20, 30}, 39, rotors[2])},
-        {"Symbol31copy5_224", rotorWithStops({1, 11, 20, 30}, 39, rotors[3])},
-        {"yuiuyoiuio_186", dialLockOf(moonChest)},
-        {"rtytutyucopy2_300", dialLockOf(charmCupboard)},
-        {"rtytutyu_198", dialLockTwin(charmCupboard)},
+        {"Symbol28copy4_221", rotorOn({1, 11, 21, 30}, rotors[0])},
+        {"Symbol29copy2_287", rotorOn({1, 10, 20, 30}, rotors[1])},
+        {"Symbol30copy2_223", rotorOn({1, 10, 20, 30}, rotors[2])},
+        {"Symbol31copy5_224", rotorOn({1, 11, 20, 30}, rotors[3])},
+        {"yuiuyoiuio_186", dialLockOf(10, moonChest, {.last = 27, .freesAt = 26, .end = {offer(19)}})},
+        {"rtytutyucopy2_300", dialLockOf(7, charmCupboard, {.last = 28, .freesAt = 27, .end = {offer(20)}})},
+        {"rtytutyu_198", cupboardInMirror(charmCupboard, 28, 20)},
         // The clock-house door, its twin door in the ruins, and the same seen in the mirror.
         {"werewteycopy2_302", symbolWheels(true)},
         {"werewteycopy_301", symbolWheels(true)},
@@ -326,8 +209,7 @@ Behaviour box(const std::string& flag, int last, int item) {
 
 // A box seen in the mirror: it opens when its box does, and what lies in it can be reached through the glass.
 Behaviour boxInMirror(const std::string& flag, int last, int item) {
-    Behaviour clip;
-    return clip.at(1, {stop(), jumpWhen({flag}, last)}).at(last, {stop(), offer(item)});
+    return offeringTwin({flag}, last, {.item = item});
 }
 
 Library boxes() {
