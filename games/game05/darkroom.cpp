@@ -31,8 +31,8 @@ double to_degrees(double radians) {
 }
 
 struct Room {
-    int torch_step;                      // steps per ray
-    std::string firstVisitFlag;          // set on the room's first showing
+    int torch_step;                     // steps per ray
+    std::string firstVisitFlag;         // set on the room's first showing
     std::vector<std::string> hotspots;  // the close-ups that can be opened from here
 };
 
@@ -178,23 +178,45 @@ Polygon DarkRoomLight::castRays(Point centre, double heading) const {
 
 void DarkRoomLight::on_key_down(const platform::Event& event) {
     switch (static_cast<int>(event.key)) {
-        case static_cast<int>(Key::Left): left = true; break;
-        case static_cast<int>(Key::Up): up = true; break;
-        case static_cast<int>(Key::Right): right = true; break;
-        case static_cast<int>(Key::Down): down = true; break;
-        case '1': ++torch_power; break;
-        case '2': --torch_power; break;
-        default: break;
+        case static_cast<int>(Key::Left):
+            left = true;
+            break;
+        case static_cast<int>(Key::Up):
+            up = true;
+            break;
+        case static_cast<int>(Key::Right):
+            right = true;
+            break;
+        case static_cast<int>(Key::Down):
+            down = true;
+            break;
+        case '1':
+            ++torch_power;
+            break;
+        case '2':
+            --torch_power;
+            break;
+        default:
+            break;
     }
 }
 
 void DarkRoomLight::on_key_up(const platform::Event& event) {
     switch (event.key) {
-        case Key::Left: left = false; break;
-        case Key::Up: up = false; break;
-        case Key::Right: right = false; break;
-        case Key::Down: down = false; break;
-        default: break;
+        case Key::Left:
+            left = false;
+            break;
+        case Key::Up:
+            up = false;
+            break;
+        case Key::Right:
+            right = false;
+            break;
+        case Key::Down:
+            down = false;
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,5 +1,6 @@
 // Hollowmere House: a haunted house at night, two of whose rooms only a torch can light. Its settings, items, flags
 // and rules.
+#include "frame/game_mc.h"
 #include "games/game05/tables.h"
 
 namespace game05 {
@@ -9,10 +10,23 @@ using namespace frame;
 
 NavigationTable navigation() {
     NavigationTable table = NavigationTable::extended();
-    std::erase_if(table.rows, [](const NavigationRow& row) { return row.name == "bzoom3"; });
+    // The house has no scene "main" to lead to.
+    std::erase_if(table.rows, [](const NavigationRow& row) { return row.name == "bzoom3" || row.name == "main"; });
     // The fallen sack can be looked at only once the rope has been cut.
     return table.with({.name = "bzoom19", .flag = "i14_Hit", .sceneOnceSet = "zoom19"})
         .with({.name = "bzoom1", .scene = "zoom1", .silent = true});
+}
+
+// The torch is switched on by a tap in the bar, once; in a dark room that uncovers the room at once.
+void switchOnTheTorch(GameMc& game) {
+    if (game.data().flag("torch_solvd1")) return;
+    game.write("torch_solvd1");
+    if (containermc* slot = game.bar().slotOf(12)) {
+        slot->clip.gotoAndStop(12);
+        slot->clip["tr"].gotoAndStop(12);
+    }
+    if (game.data().currentlabel == "main3") game.scenes().placed("bg3").gotoAndStop(2);
+    if (game.data().currentlabel == "main4") game.scenes().placed("bg4").gotoAndStop(2);
 }
 
 Settings settings() {
@@ -24,13 +38,12 @@ Settings settings() {
         .firstScene = "main2",
         .flagOnlyViews = {{"iner1", "Clue_saw1"}, {"iner3", "Clue_saw3"}},
         .navigation = navigation(),
-        .innerViewItems = {{1, "iner1"}, {2, "iner2"}, {7, "iner3"}},
+        .innerViewItems = {{1, {"iner1"}}, {2, {"iner2"}}, {7, {"iner3"}}},
+        .clickItems = {{12, switchOnTheTorch}},
         .usedUpChecks = {{2, {"paintbrush_taken1"}}},
-        .sceneLoops = {{.sound = "clock", .scenes = {"zoom11"}, .stopFlag = "dinksolved1", .followsEffectsToggle = false},
-                       {.sound = "ghostlaugh",
-                        .scenes = {"zoom27"},
-                        .stopFlag = "ghost_gone",
-                        .followsEffectsToggle = false}},
+        .sceneLoops =
+            {{.sound = "clock", .scenes = {"zoom11"}, .stopFlag = "dinksolved1", .followsEffectsToggle = false},
+             {.sound = "ghostlaugh", .scenes = {"zoom27"}, .stopFlag = "ghost_gone", .followsEffectsToggle = false}},
     };
 }
 
@@ -67,8 +80,7 @@ Flags flags() {
     return joined<std::string>({
         {"i3_Hit", "i4_Hit", "i5_Hit", "i6_Hit", "i10_Hit", "i11_Hit", "i13_Hit", "i14_Hit", "i19_Hit", "i20_Hit",
          "i21_Hit", "i22_Hit", "i23_Hit", "i24_Hit"},
-        {"num1_Corrected", "num2_Corrected", "num3_Corrected", "num4_Corrected", "num5_Corrected",
-         "num6_Corrected"},
+        {"num1_Corrected", "num2_Corrected", "num3_Corrected", "num4_Corrected", "num5_Corrected", "num6_Corrected"},
         numbered("Clue_saw", 1, 6),
         numbered("puzzle_solvd", 1, 8),
         {"dinkhit1", "dinkhit2", "dinksolved1"},

@@ -5,9 +5,13 @@
 namespace game05 {
 namespace {
 
-// The ticking clock and the laughter in the mirror are heard only in their own close-ups.
-void checkSceneLoops(frame::GameMc& game) {
-    game.sound().checkLoops();
+// The ticking of the owl clock is heard only in its close-up, and the laughter only at the mirror.
+void checkClock(frame::GameMc& game) {
+    game.sound().checkLoop("clock");
+}
+
+void checkLaughter(frame::GameMc& game) {
+    game.sound().checkLoop("ghostlaugh");
 }
 
 void sighWhileTheRopeHolds(frame::GameMc& game) {
@@ -20,29 +24,29 @@ std::vector<frame::Scene> scenes() {
     return {
         // The parlour.
         {22, "main1"},
-        {26, "zoom1", "main1", {}, checkSceneLoops},  // the mirror alcove
-        {28, "zoom3", "main1"},                       // the paint cupboard
-        {29, "zoom4", "main1"},                       // the writing desk
-        {30, "zoom5", "main1"},                       // the easel
-        {31, "zoom6", "main1"},                       // the candle chest
-        {32, "zoom7", "main1"},                       // the corner cabinet
-        {33, "zoom8", "main1"},                       // the dumbwaiter
-        {34, "zoom9", "main1"},                       // the water butt
-        {35, "zoom10", "main1"},                      // the rocking chair
-        {50, "zoom25", "zoom1"},                      // the little chest of drawers
-        {51, "zoom26", "zoom1"},                      // the gramophone
-        {52, "zoom27", "zoom1", {}, checkSceneLoops},  // the mirror
+        {26, "zoom1", "main1", {}, checkLaughter},   // the mirror alcove
+        {28, "zoom3", "main1"},                      // the paint cupboard
+        {29, "zoom4", "main1"},                      // the writing desk
+        {30, "zoom5", "main1"},                      // the easel
+        {31, "zoom6", "main1"},                      // the candle chest
+        {32, "zoom7", "main1"},                      // the corner cabinet
+        {33, "zoom8", "main1"},                      // the dumbwaiter
+        {34, "zoom9", "main1"},                      // the water butt
+        {35, "zoom10", "main1"},                     // the rocking chair
+        {50, "zoom25", "zoom1"},                     // the little chest of drawers
+        {51, "zoom26", "zoom1"},                     // the gramophone
+        {52, "zoom27", "zoom1", {}, checkLaughter},  // the mirror
 
         // The entrance hall, where the night begins.
-        {23, "main2", "main1", {}, checkSceneLoops},
-        {27, "zoom2", "main2"},                        // the hall table
-        {36, "zoom11", "main2", {}, checkSceneLoops},  // the owl clock
-        {37, "zoom12", "main2"},                       // the console
-        {38, "zoom13", "main2"},                       // the pedestal
-        {39, "zoom14", "main2"},                       // the sideboard
-        {53, "zoom28", "main2"},                       // the front door
-        {54, "zoom29", "main2"},                       // the umbrella stand
-        {55, "zoom30", "main2"},                       // the owl's portrait
+        {23, "main2", "main1", {}, checkClock},
+        {27, "zoom2", "main2"},                   // the hall table
+        {36, "zoom11", "main2", {}, checkClock},  // the owl clock
+        {37, "zoom12", "main2"},                  // the console
+        {38, "zoom13", "main2"},                  // the pedestal
+        {39, "zoom14", "main2"},                  // the sideboard
+        {53, "zoom28", "main2"},                  // the front door
+        {54, "zoom29", "main2"},                  // the umbrella stand
+        {55, "zoom30", "main2"},                  // the owl's portrait
 
         // The library, dark.
         {24, "main3", "main2"},
@@ -55,12 +59,12 @@ std::vector<frame::Scene> scenes() {
 
         // The cellar, dark.
         {25, "main4", "main1"},
-        {41, "zoom16", "main4"},                                // the fuse box
-        {43, "zoom18", "main4", {}, sighWhileTheRopeHolds},     // the rope
-        {44, "zoom19", "main4"},                                // the fallen sack
-        {45, "zoom20", "main4"},                                // the television
-        {47, "zoom22", "main4"},                                // the tin bath
-        {49, "zoom24", "main4"},                                // the stone tablet
+        {41, "zoom16", "main4"},                             // the fuse box
+        {43, "zoom18", "main4", {}, sighWhileTheRopeHolds},  // the rope
+        {44, "zoom19", "main4"},                             // the fallen sack
+        {45, "zoom20", "main4"},                             // the television
+        {47, "zoom22", "main4"},                             // the tin bath
+        {49, "zoom24", "main4"},                             // the stone tablet
     };
 }
 
