@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "games/game05/darkroom.h"
+
 #include "frame/game_mc.h"
 #include "frame/module_root.h"
 #include "games/game05/tables.h"
@@ -53,7 +55,6 @@ private:
     void on_key_up(const platform::Event& event);
     // Whether the point lies inside one of the obstacle map's shapes.
     bool blocked(Point point) const { return environment->hitTestPoint(point); }
-    Polygon castRays(Point centre, double heading) const;
 
     frame::GameMc& game_;
     Clip& room_;
@@ -156,24 +157,10 @@ void DarkRoomLight::on_enter_frame() {
     player->setRotation(to_degrees(heading));
 
     const bool lit = game_.root().platform.system.random() * 100 > flicker;
-    room_["ground"].setMask(lit ? castRays(centre, heading) : Polygon{});
+    const Torch torch{torch_power, torch_step, torch_angle, torch_angle_step};
+    room_["ground"].setMask(lit ? castLight(centre, heading, torch, [this](Point point) { return blocked(point); })
+                                : Polygon{});
     drawnFrom_ = inputs;
-}
-
-Polygon DarkRoomLight::castRays(Point centre, double heading) const {
-    Polygon star{centre};
-    const double length = static_cast<double>(torch_power) / torch_step;
-    const int spread = torch_angle / torch_angle_step;
-    for (int k = 0; k <= torch_angle; k += spread) {
-        const double theta = to_radians(to_degrees(heading) - 90 - torch_angle / 2.0 + k);
-        const double dx = length * std::cos(theta);
-        const double dy = length * std::sin(theta);
-        int i = 1;
-        while (i <= torch_step && !blocked({centre.x + dx * i, centre.y + dy * i})) ++i;
-        star.push_back({centre.x + dx * i, centre.y + dy * i});
-    }
-    star.push_back(centre);
-    return star;
 }
 
 void DarkRoomLight::on_key_down(const platform::Event& event) {
@@ -236,6 +223,22 @@ Behaviour roomPicture(const std::string& child) {
 }
 
 }  // namespace
+
+Polygon castLight(Point centre, double heading, const Torch& torch, const std::function<bool(Point)>& blocked) {
+    Polygon star{centre};
+    const double length = static_cast<double>(torch.power) / torch.steps;
+    const int spread = torch.angle / torch.angleStep;
+    for (int k = 0; k <= torch.angle; k += spread) {
+        const double theta = to_radians(to_degrees(heading) - 90 - torch.angle / 2.0 + k);
+        const double dx = length * std::cos(theta);
+        const double dy = length * std::sin(theta);
+        int i = 1;
+        while (i <= torch.steps && !blocked({centre.x + dx * i, centre.y + dy * i})) ++i;
+        star.push_back({centre.x + dx * i, centre.y + dy * i});
+    }
+    star.push_back(centre);
+    return star;
+}
 
 frame::Library darkRoomClips() {
     return {

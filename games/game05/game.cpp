@@ -17,14 +17,19 @@ NavigationTable navigation() {
         .with({.name = "bzoom1", .scene = "zoom1", .silent = true});
 }
 
+// The torch in the bar shows its lens lit once it is on, also when the bar is rebuilt or closes a gap.
+void showTheTorch(GameMc& game) {
+    containermc* slot = game.bar().slotOf(12);
+    if (!slot || !game.data().flag("torch_solvd1")) return;
+    slot->clip.gotoAndStop(12);
+    if (platform::Clip* lit = slot->clip.find("tr")) lit->gotoAndStop(12);
+}
+
 // The torch is switched on by a tap in the bar, once; in a dark room that uncovers the room at once.
 void switchOnTheTorch(GameMc& game) {
     if (game.data().flag("torch_solvd1")) return;
     game.write("torch_solvd1");
-    if (containermc* slot = game.bar().slotOf(12)) {
-        slot->clip.gotoAndStop(12);
-        slot->clip["tr"].gotoAndStop(12);
-    }
+    showTheTorch(game);
     if (game.data().currentlabel == "main3") game.scenes().placed("bg3").gotoAndStop(2);
     if (game.data().currentlabel == "main4") game.scenes().placed("bg4").gotoAndStop(2);
 }
@@ -44,6 +49,7 @@ Settings settings() {
         .sceneLoops =
             {{.sound = "clock", .scenes = {"zoom11"}, .stopFlag = "dinksolved1", .followsEffectsToggle = false},
              {.sound = "ghostlaugh", .scenes = {"zoom27"}, .stopFlag = "ghost_gone", .followsEffectsToggle = false}},
+        .hooks = {.startOfPlay = showTheTorch, .sceneExit = showTheTorch},
     };
 }
 
