@@ -78,6 +78,10 @@ Step write(const std::string& flag) {
     return {[=](const Thing& thing) { thing.game.write(flag); }, {{Kind::Flag, flag}}};
 }
 
+Step clearFlag(const std::string& flag) {
+    return {[=](const Thing& thing) { thing.game.write(flag, false); }, {{Kind::Flag, flag}}};
+}
+
 Step block() {
     return {[](const Thing& thing) { thing.game.data().enablefalse(&thing.clip); }};
 }
@@ -90,8 +94,12 @@ Step sound(const std::string& name) {
     return {[=](const Thing& thing) { thing.game.sound().playsound(name); }, needsOf(Kind::Sound, {name})};
 }
 
+Step checkLoop(const std::string& name) {
+    return {[=](const Thing& thing) { thing.game.sound().checkLoop(name); }, needsOf(Kind::Sound, {name})};
+}
+
 Step offer(const Offer& offer) {
-    const Steps flight{flyToBar(offer.item), hide(offer.child)};
+    const Steps flight{flyToBar(offer.item), hide(offer.child), inOrder(offer.afterwards)};
     const Step take = onClick(offer.child, "takeFun1",
                               {disarm(offer.child, "takeFun1"), inOrder(offer.before), sound("itemcollect"),
                                offer.delay > 0 ? after(offer.delay, flight) : inOrder(flight)});

@@ -22,10 +22,14 @@ Step handCursor();
 // --- The game's state
 
 Step write(const std::string& flag);
+// Writes the flag false, in the state and the save object.
+Step clearFlag(const std::string& flag);
 // The mouse block.
 Step block();
 Step unblock();
 Step sound(const std::string& name);
+// Starts or stops the scene loop of that sound, as the scene, its stop flag and the effects switch require.
+Step checkLoop(const std::string& name);
 
 // --- Items
 
@@ -35,6 +39,7 @@ struct Offer {
     std::string gate{};        // until this flag is set, the item shows but cannot be taken
     Steps before{};            // run by the tap, before the item flies
     int delay = 0;             // milliseconds between the tap and the flight
+    Steps afterwards{};        // run once the item is on its way
 };
 
 Step offer(const Offer& offer);

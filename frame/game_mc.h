@@ -1,6 +1,8 @@
 // The game clip. Its frames are the game's screens and scenes; it holds the save object and the parts of play.
 #pragma once
 
+#include <set>
+
 #include "contract/module.h"
 #include "frame/bar.h"
 #include "frame/data.h"
@@ -50,6 +52,14 @@ public:
     // Stops the clock and all sound, and releases the listeners of play.
     void removel();
 
+    // --- Time that the game owns, beside the clock. `removel` ends it, and so does leaving the game. A repeating one
+    // that obeys the pause skips its turns while `pausevar` is set.
+
+    enum class Pause { Obeyed, Ignored };
+    platform::TimerId every(int millis, Pause pause, std::function<void()> tick);
+    platform::TimerId after(int millis, std::function<void()> action);
+    void cancel(platform::TimerId timer);
+
     // --- The launcher; these do nothing before the play screen has been shown
 
     void rFun() const;
@@ -81,6 +91,7 @@ private:
     GameClock clock_{*this};
     soundMc soundmc_{*this};
 
+    std::set<platform::TimerId> timers_;
     contract::HostRoot* Mc_root = nullptr;
     bool sount = false;  // play is running
     bool changingScreen_ = false;

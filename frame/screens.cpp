@@ -98,6 +98,7 @@ void GameMc::playScreen() {
     clip_["screen"].after(Millis(5), [this] { startgame(); });
     sount = true;
     Mc_root = root_.parentContainer;
+    if (const Hook& hook = settings().hooks.playScreen) hook(*this);
 }
 
 void GameMc::startgame() {

@@ -68,6 +68,17 @@ TEST_F(Kinds, ASceneChangeLiftsADiscardedClipsBlockUnlessThatClipMadeTheJump) {
     EXPECT_TRUE(blocked());
 }
 
+TEST_F(Kinds, ABlockEndsWithTheClipThatSetItWhenItsHolderMovesOn) {
+    tables.clips["lid"] = Behaviour().at(1, {stop(), block()});
+    playWith(Behaviour().at(1, {stop(), after(100, {goTo(2)})}).at(2, {stop()}));
+    wait(50);
+    EXPECT_TRUE(blocked());
+    wait(100);
+    EXPECT_FALSE(blocked());
+    tap("downbtn");
+    EXPECT_EQ(rig->label(), "main1");
+}
+
 TEST_F(Kinds, EveryEndingBlocksOnItsLastFrameAndLeavesTheSaveEmpty) {
     const std::vector<std::tuple<Ending::Finish, std::size_t, std::size_t>> cases{
         {Ending::Finish::WaitThenClear, 0, 4}, {Ending::Finish::ClearThenWait, 1, 4}, {Ending::Finish::AtOnce, 3, 3}};

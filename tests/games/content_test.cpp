@@ -112,7 +112,10 @@ protected:
         }
         if (const frame::Scene* scene = game.scene(label)) {
             exits.insert(scene->back);
-            for (const auto& [item, view] : game.settings.innerViewItems) exits.insert(view);
+            for (const auto& [item, view] : game.settings.innerViewItems) {
+                exits.insert(view.view);
+                if (!view.viewOnceSet.empty()) exits.insert(view.viewOnceSet);
+            }
         }
         return exits;
     }
@@ -162,7 +165,13 @@ TEST_P(GameContent, EveryNameInTheTablesResolves) {
                     frame::numbered(rule.sockets->family, 1, static_cast<int>(rule.sockets->fitting.size())));
         expectKnown({Kind::Flag, rule.sockets->solved});
     }
-    for (const auto& [item, view] : settings.innerViewItems) expectKnown({Kind::Scene, view});
+    for (const auto& [item, view] : settings.innerViewItems) {
+        expectKnown({Kind::Scene, view.view});
+        if (!view.flag.empty()) {
+            expectKnown({Kind::Flag, view.flag});
+            expectKnown({Kind::Scene, view.viewOnceSet});
+        }
+    }
     for (const auto& [item, flags] : settings.reusableItems) expectKnown(Kind::Flag, flags);
     for (const frame::UsedUpCheck& check : settings.usedUpChecks) expectKnown(Kind::Flag, check.flags);
     for (const frame::FlagOnlyView& view : settings.flagOnlyViews) {
