@@ -66,6 +66,8 @@ Library gate() {
         {"Symbol64copy5_103", knifeFlare()},
         {"bladeSlotGlow", bladeSlotGlow()},
         {"gateHint", gateHint()},
+        // The flash of a star that is taken.
+        {"sparkle", Behaviour().at(1, {stop()}).at(12, {goTo(1)})},
 
         // The skull sockets of the two niches, and the four skulls over the gate.
         {"Symbol133_48", skullPiece("dinkhit1", 24, true)},
@@ -96,6 +98,13 @@ Step offerWithSparkle(int item, const std::string& sparkle) {
     return inOrder({onceTaken(item, {hide(sparkle)}), offer(Offer{.item = item, .before = {hide(sparkle)}})});
 }
 
+Behaviour starBoard() {
+    Behaviour clip;
+    clip.at(1, {stop(), jumpWhen({"btn_clk2", "stone_came2", "yinksolved1"}, 14)});
+    animate(clip, {.last = 14, .end = {offer(2)}});
+    return clip;
+}
+
 Library boards() {
     Library library{
         {"Symbol55_236", swordAltar(19)},    // the sword altar, close up
@@ -106,8 +115,8 @@ Library boards() {
         {"Symbol126copy_275", socketPiece("einkhit2", 20)},
         // The diamond door, which opens on the sanctum.
         {"Symbol108_296", useAnimation("binksolved1", {.last = 30, .sounds = {{16, "dooropen"}}})},
-        // The star board on the second pillar, which gives a skull.
-        {"Symbol18copy_34", useAnimation("yinksolved1", {.last = 14, .end = {offer(2)}})},
+        // The star board on the second pillar, which gives a skull. It can only have been filled on the risen pillar.
+        {"Symbol18copy_34", starBoard()},
     };
     const std::array diamonds{"Symbol109_297", "GY_298", "GYcopy_299", "GYcopy5_302", "GYcopy2_300", "GYcopy4_301"};
     for (int socket = 1; socket <= 6; ++socket) {

@@ -29,6 +29,8 @@ Settings settings() {
         .navigation = navigation(),
         .hintBoxTime = 2500,
         .sceneLoops = {{.sound = "burning", .scenes = {"zoom12"}}},
+        // A game whose gate was left shut with all that opens it in place has it opened at its next start.
+        .hooks = {.startOfPlay = solvefun},
     };
 }
 
@@ -75,9 +77,11 @@ Rule knifeRule(const std::string& holder, const std::string& flag) {
             .flag = flag,
             .target = {"EAnim." + holder},
             .effect = goTo(2),
-            .also = {{"EAnim"}},
+            .also = {{"EAnim"}, {.clip = "EAnim." + holder + ".E", .at = 20, .orLater = true}},
             .gates = {"dinksolved1", "kinksolved1"},
-            .hint = "txtbox"};
+            .hint = "txtbox",
+            .hintAnywhere = true,
+            .hitChild = "E"};
 }
 
 std::vector<Rule> rules() {
@@ -90,11 +94,17 @@ std::vector<Rule> rules() {
         {"zoom24", {19}, "i19_Hit", {"EAnim"}},
         {"zoom27", {20}, "i20_Hit", {"SAnim"}},
         boardRule("zoom6", {"pinkAnim"},
-                  {.family = "dinkhit", .solved = "dinksolved1", .fitting = anyOf(numbers(1, 4), 2)}),
+                  {.family = "dinkhit",
+                   .solved = "dinksolved1",
+                   .fitting = anyOf(numbers(1, 4), 2),
+                   .playsWhenFull = false}),
         boardRule("zoom8", {"pinkAnim"},
                   {.family = "sinkhit", .solved = "sinksolved1", .fitting = anyOf({5, 6}, 2)}),
         boardRule("zoom9", {"pinkAnim"},
-                  {.family = "kinkhit", .solved = "kinksolved1", .fitting = anyOf(numbers(1, 4), 2)}),
+                  {.family = "kinkhit",
+                   .solved = "kinksolved1",
+                   .fitting = anyOf(numbers(1, 4), 2),
+                   .playsWhenFull = false}),
         boardRule("zoom17", {"pinkAnim"},
                   {.family = "einkhit", .solved = "einksolved1", .fitting = anyOf({9, 10}, 2)}),
         boardRule("zoom28", {"pinkAnim"},
