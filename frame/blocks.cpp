@@ -157,6 +157,27 @@ Step parentJump(const Spot& spot) {
             needsOf(Kind::HolderLabel, {spot.label}), true};
 }
 
+Step holdersHolderJump(const Spot& spot) {
+    return {[=](const Thing& thing) {
+                Clip& holder = thing.clip.holder().holder();
+                holder.gotoAndStop(spot.frameIn(holder));
+            },
+            {},
+            true};
+}
+
+Step sendTo(const std::string& path, const Spot& spot, bool plays) {
+    return {[=](const Thing& thing) {
+                Clip& clip = thing.game.scenes().placed(path);
+                if (plays) {
+                    clip.gotoAndPlay(spot.frameIn(clip));
+                } else {
+                    clip.gotoAndStop(spot.frameIn(clip));
+                }
+            },
+            {{Kind::Neighbour, path.substr(0, path.find('.'))}}};
+}
+
 Step callHolder(const std::string& operation) {
     return {[=](const Thing& thing) {
         Clip& holder = thing.clip.holder();
@@ -192,6 +213,11 @@ Step when(const Flags& flags, const Steps& steps) {
 
 Step unless(const std::string& flag, const Steps& steps) {
     return guarded([=](const Thing& thing) { return !thing.game.data().flag(flag); }, {{Kind::Flag, flag}}, steps);
+}
+
+Step unlessAll(const Flags& flags, const Steps& steps) {
+    return guarded([=](const Thing& thing) { return !flags.empty() && !thing.game.data().allSet(flags); },
+                   needsOf(Kind::Flag, flags), steps);
 }
 
 Step onceTaken(int item, const Steps& steps) {

@@ -57,6 +57,10 @@ Step playChild(const std::string& child);
 Step playChildOnce(const std::string& child);
 // Sends the clip's holder there, unless it has already come further.
 Step parentJump(const Spot& spot);
+// Sends the holder of the clip's holder there, and stops it.
+Step holdersHolderJump(const Spot& spot);
+// Sends the scene's live clip of that name, or path such as "CAnim.C1", there; it plays on from there if asked.
+Step sendTo(const std::string& path, const Spot& spot, bool plays = false);
 // Runs an operation of the holder's behaviour.
 Step callHolder(const std::string& operation);
 Step gameJump(const std::string& scene);
@@ -66,6 +70,8 @@ Step gameJump(const std::string& scene);
 Step inOrder(const Steps& steps);
 Step when(const Flags& flags, const Steps& steps);
 Step unless(const std::string& flag, const Steps& steps);
+// Runs the steps unless every one of the flags is set; with no flags, never.
+Step unlessAll(const Flags& flags, const Steps& steps);
 Step onceTaken(int item, const Steps& steps);
 // The wait dies with the clip.
 Step after(int millis, const Steps& steps);

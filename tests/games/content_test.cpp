@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frame/view.h"
 #include "platform/display/figure.h"
 #include "platform/display/text.h"
 #include "tests/games/survey.h"
@@ -172,8 +173,33 @@ TEST_P(GameContent, EveryNameInTheTablesResolves) {
             expectKnown({Kind::Scene, view.viewOnceSet});
         }
     }
-    for (const auto& [item, flags] : settings.reusableItems) expectKnown(Kind::Flag, flags);
-    for (const frame::UsedUpCheck& check : settings.usedUpChecks) expectKnown(Kind::Flag, check.flags);
+    for (const auto& [item, flags] : settings.reusableItems) {
+        expectKnown({Kind::Item, std::to_string(item)});
+        expectKnown(Kind::Flag, flags);
+    }
+    for (const frame::UsedUpCheck& check : settings.usedUpChecks) {
+        expectKnown({Kind::Item, std::to_string(check.item)});
+        expectKnown(Kind::Flag, check.flags);
+    }
+    for (const auto& [item, click] : settings.clickItems) expectKnown({Kind::Item, std::to_string(item)});
+    for (const frame::NavigationRow& row : settings.navigation.rows) {
+        SCOPED_TRACE(row.name);
+        expectKnown({Kind::Scene, row.scene});
+        expectKnown({Kind::Scene, row.sceneOnceSet});
+        expectKnown({Kind::Flag, row.flag});
+        expectKnown({Kind::Sound, row.sound.value_or("")});
+    }
+    for (const frame::SceneLoop& loop : settings.sceneLoops) {
+        SCOPED_TRACE(loop.sound);
+        expectKnown({Kind::Sound, loop.sound});
+        expectKnown({Kind::Flag, loop.stopFlag});
+        for (const std::string& scene : loop.scenes) expectKnown({Kind::Scene, scene});
+    }
+    expectKnown({Kind::Flag, settings.countdownFreezeFlag});
+    for (const auto& [name, value] : game.countersWhenAbsent) EXPECT_TRUE(game.counters.contains(name)) << name;
+    for (const std::string& name : game.countersAsText) {
+        EXPECT_TRUE(game.counters.contains(name) && std::holds_alternative<int>(game.counters.at(name))) << name;
+    }
     for (const frame::FlagOnlyView& view : settings.flagOnlyViews) {
         expectKnown({Kind::Scene, view.label});
         expectKnown({Kind::Flag, view.flag});
@@ -217,7 +243,17 @@ TEST_P(GameContent, TheDrawingsHoldWhatTheTablesExpect) {
 }
 
 TEST_P(GameContent, EverySceneIsACameraOnOneDrawingOnly) {
-    EXPECT_NO_THROW(frame::Drawings(rig.root.assets, rig.root.art, game.scenes));
+    std::map<std::string, Names> drawingsOf;
+    for (const auto& [name, text] : rig.root.assets) {
+        if (!name.starts_with("art/") || !name.ends_with(".svg")) continue;
+        for (const frame::Camera& camera : frame::camerasOf(*rig.root.art.figure(name.substr(4)))) {
+            drawingsOf[camera.scene].insert(name);
+        }
+    }
+    for (const std::string& label : support::sceneLabels(game)) {
+        EXPECT_EQ(drawingsOf[label].size(), 1U)
+            << label << " is a camera on " << testing::PrintToString(drawingsOf[label]);
+    }
 }
 
 TEST_P(GameContent, TheDrawingsAvoidWhatIsSlowToRender) {
@@ -248,8 +284,13 @@ TEST_P(GameContent, EverySceneIsReachedAndLeftEveryItemOfferedAndEveryButtonEasy
         EXPECT_TRUE(offered.contains(std::to_string(picture))) << "nothing offers item " << picture;
     }
     for (const frame::Rule& rule : game.rules) {
-        for (const auto name : platform::split(rule.target.clip, ".")) {
-            EXPECT_TRUE(scenes.at(rule.scene).liveNames.contains(std::string(name))) << name << " in " << rule.scene;
+        std::vector<std::string> named{rule.target.clip, rule.hint};
+        for (const frame::ClipState& also : rule.also) named.push_back(also.clip);
+        for (const std::string& path : named) {
+            for (const auto name : platform::split(path, ".")) {
+                EXPECT_TRUE(scenes.at(rule.scene).liveNames.contains(std::string(name)))
+                    << name << " in " << rule.scene;
+            }
         }
     }
 }
