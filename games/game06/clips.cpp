@@ -41,8 +41,7 @@ Behaviour knifeHolder(const std::string& flag) {
 
 // The flare of a knife that goes home. It tries the gate, then leaves its holder with the knife in place.
 Behaviour knifeFlare() {
-    const Step knifeInPlace{[](const Thing& thing) { thing.clip.holder().holder().gotoAndStop(3); }};
-    return Behaviour().at(37, {stop(), tryTheGate(), knifeInPlace});
+    return Behaviour().at(37, {stop(), tryTheGate(), holdersHolderJump(3)});
 }
 
 // The slot of a knife holder, which glows up and dies down for as long as it is shown; a knife goes in only while
@@ -58,11 +57,11 @@ Behaviour gateHint() {
 
 Library gate() {
     return {
-        {"Symbol63_61", gatePart(35)},                     // the curtain of fire, which sinks into the floor
+        {"Symbol63_61", gatePart(35)},                      // the curtain of fire, which sinks into the floor
         {"Symbol134_60", gatePart(24, {{2, "dooropen"}})},  // the iron grille, which rises
-        {"Symbol134_266", gatePart(16)},                   // the dark passage, which lights up and leads on
-        {"Symbol2copy7_99", knifeHolder("i7_Hit")},        // the altar's left knife holder
-        {"Symbol2copy8_111", knifeHolder("i8_Hit")},       // its right knife holder
+        {"Symbol134_266", gatePart(16)},                    // the dark passage, which lights up and leads on
+        {"Symbol2copy7_99", knifeHolder("i7_Hit")},         // the altar's left knife holder
+        {"Symbol2copy8_111", knifeHolder("i8_Hit")},        // its right knife holder
         {"Symbol64copy5_103", knifeFlare()},
         {"bladeSlotGlow", bladeSlotGlow()},
         {"gateHint", gateHint()},
@@ -81,10 +80,9 @@ Library gate() {
 
 // --- Boards and their pieces
 
-// A sword altar: its two slots show the swords placed so far; once both are in, the altar's guardian lowers them.
+// A sword altar: once both swords are in, the guardian's rune takes fire.
 Behaviour swordAltar(int last) {
-    Behaviour clip = useAnimation("sinksolved1", {.last = last});
-    return clip.at(1, {pieceDisplay("sinkhit", 2)});
+    return useAnimation("sinksolved1", {.last = last});
 }
 
 Behaviour piece(const std::string& flag, int last, const std::string& soundName = {}) {
@@ -107,8 +105,11 @@ Behaviour starBoard() {
 
 Library boards() {
     Library library{
-        {"Symbol55_236", swordAltar(19)},    // the sword altar, close up
+        {"Symbol55_236", swordAltar(19)},     // the sword altar, close up
         {"Symbol55copy_85", swordAltar(40)},  // the same, from across the hall
+        // Its two slots, empty and then holding a sword.
+        {"swordSlot1", socketPiece("sinkhit1", 2)},
+        {"swordSlot2", socketPiece("sinkhit2", 2)},
         // The twin guardians, who take the javelins and hand over the crown.
         {"Symbol76_337", useAnimation("einksolved1", {.last = 39, .end = {offerWithSparkle(12, "sprk")}})},
         {"Symbol125copy_272", socketPiece("einkhit1", 20)},
@@ -132,51 +133,6 @@ Library boards() {
 
 // --- The panel, the pillars, the jump levers and the containers
 
-// The five buttons `S1` to `S5` of the sanctum's panel, pressed in the order of the answer. A right press lights its
-// button; a wrong one darkens them all and starts again. Since every button comes once in the order, the buttons
-// already lit are the presses entered so far.
-Behaviour orderPanel() {
-    constexpr int buttons = 5;
-    const auto press = [](int pressed) {
-        return Step{[pressed](const Thing& thing) {
-                        thing.game.sound().playsound("arrowsnd");
-                        const std::vector<int>& order = targetsOf(thing, "order");
-                        std::size_t entered = 0;
-                        for (int button = 1; button <= buttons; ++button) {
-                            if (thing.clip["S" + std::to_string(button)].currentFrame() == 2) ++entered;
-                        }
-                        if (entered >= order.size() || order[entered] != pressed) {
-                            for (int button = 1; button <= buttons; ++button) {
-                                thing.clip["S" + std::to_string(button)].gotoAndStop(1);
-                            }
-                            return;
-                        }
-                        thing.clip["S" + std::to_string(pressed)].gotoAndStop(2);
-                        if (entered + 1 < order.size()) return;
-                        for (int button = 1; button <= buttons; ++button) {
-                            disarm("S" + std::to_string(button), "ccfun").run(thing);
-                        }
-                        thing.game.write("order_clikd1");
-                        Clip& panel = thing.clip;
-                        panel.after(platform::Millis(200), [&panel] { panel.holder().gotoAndPlay(2); });
-                    },
-                    {{Need::Kind::Answer, "order"}, {Need::Kind::Flag, "order_clikd1"}, {Need::Kind::Sound, "arrowsnd"}}};
-    };
-    Steps arming;
-    for (int button = 1; button <= buttons; ++button) {
-        const std::string name = "S" + std::to_string(button);
-        arming.push_back(onClick(name, "ccfun", {press(button)}));
-    }
-    Steps start{stop()};
-    for (int button = 1; button <= buttons; ++button) {
-        start.push_back(Step{[button](const Thing& thing) { thing.clip["S" + std::to_string(button)].gotoAndStop(1); },
-                             {{Need::Kind::Child, "S" + std::to_string(button)}},
-                             true});
-    }
-    start.push_back(unless("order_clikd1", arming));
-    return Behaviour().at(1, start);
-}
-
 // A pillar that rises on the first view after its lever was pulled, and stands risen ever after.
 Behaviour pillar(const std::string& lever, const std::string& risen, int last, bool sounds) {
     Behaviour clip;
@@ -199,7 +155,11 @@ Behaviour pillarLevers() {
 Library mechanisms() {
     return {
         // The sanctum's panel, and the way out that it opens.
-        {"Symbol113copy_367", orderPanel()},
+        {"Symbol113copy_367",
+         clickOrderPanel(
+             {.answer = "order", .solved = "order_clikd1", .buttons = 5, .success = {[](const Thing& panel) {
+                                                                             panel.clip.holder().gotoAndPlay(2);
+                                                                         }}})},
         {"Symbol112copy_366", ending({.last = 57,
                                       .sounds = {{7, "escapesound"}},
                                       .start = Ending::Start::WhenPlayed,
@@ -214,7 +174,8 @@ Library mechanisms() {
         {"Symbol16copy2_30", pillar("btn_clk2", "stone_came2", 32, false)},
         {"Symbol16copy_202", pillar("btn_clk2", "stone_came2", 15, true)},
         // The sealed urn, close up and from the middle of the vault.
-        {"Symbol104_320", container({"puz_solved1", {.last = 10, .freesAt = Animation::unblocked, .end = {offer(17)}}})},
+        {"Symbol104_320",
+         container({"puz_solved1", {.last = 10, .freesAt = Animation::unblocked, .end = {offer(17)}}})},
         {"Symbol104copy_362",
          container({"puz_solved1", {.last = 10, .sounds = {{2, "stonemove"}}, .freesAt = 9, .end = {offer(17)}}})},
         // The sarcophagus, close up and from across the hall.
@@ -244,18 +205,18 @@ Library looseItems() {
         const char* twin;
     };
     const std::vector<Row> rows{
-        {3, "Symbol13copy_247", "Symbol13_96"},          // skulls
-        {4, "Symbol14copy_249", "Symbol14_97"},          //
-        {5, "Symbol54copy2_70", "Symbol54copy3_226"},    // swords
-        {6, "Symbol9_68", "Symbol9copy6_224"},           //
-        {7, "Symbol11_74", "Symbol11_211"},              // knives
-        {8, "Symbol11copy2_256", "Symbol11copy3_180"},   //
-        {9, "Symbol21_333", nullptr},                    // javelins
-        {10, "Symbol22_350", "Symbol22copy2_328"},       //
-        {11, "Symbol24_335", nullptr},                   // the champion's sword
-        {13, "Symbol26_348", nullptr},                   // a diamond
-        {19, "Symbol39_358", nullptr},                   // the idol's ear
-        {20, "Symbol44_364", nullptr},                   // the sigil
+        {3, "Symbol13copy_247", "Symbol13_96"},         // skulls
+        {4, "Symbol14copy_249", "Symbol14_97"},         //
+        {5, "Symbol54copy2_70", "Symbol54copy3_226"},   // swords
+        {6, "Symbol9_68", "Symbol9copy6_224"},          //
+        {7, "Symbol11_74", "Symbol11_211"},             // knives
+        {8, "Symbol11copy2_256", "Symbol11copy3_180"},  //
+        {9, "Symbol21_333", nullptr},                   // javelins
+        {10, "Symbol22_350", "Symbol22copy2_328"},      //
+        {11, "Symbol24_335", nullptr},                  // the champion's sword
+        {13, "Symbol26_348", nullptr},                  // a diamond
+        {19, "Symbol39_358", nullptr},                  // the idol's ear
+        {20, "Symbol44_364", nullptr},                  // the sigil
     };
     Library library;
     for (const auto& [item, hotspot, twin] : rows) {
@@ -288,15 +249,13 @@ Library looseItems() {
 Library uses() {
     return {
         // The bound stone, which the champion's sword frees.
-        {"Symbol92_285", useAnimation("i11_Hit", {.last = 25,
-                                                  .sounds = {{2, "swordfix"}},
-                                                  .freesAt = 24,
-                                                  .end = {offerWithSparkle(14, "spk")}})},
+        {"Symbol92_285",
+         useAnimation("i11_Hit",
+                      {.last = 25, .sounds = {{2, "swordfix"}}, .freesAt = 24, .end = {offerWithSparkle(14, "spk")}})},
         // The king, crowned, whose throne opens; and the same from the middle of the vault.
-        {"Symbol84copy4_340", useAnimation("i12_Hit", {.last = 97,
-                                                       .sounds = {{4, "crown"}},
-                                                       .freesAt = 96,
-                                                       .end = {onceTaken(13, {hide("sprk")})}})},
+        {"Symbol84copy4_340",
+         useAnimation("i12_Hit",
+                      {.last = 97, .sounds = {{4, "crown"}}, .freesAt = 96, .end = {onceTaken(13, {hide("sprk")})}})},
         {"Symbol84copy2_310",
          Behaviour().at(1, {stop(), jumpWhen({"i12_Hit"}, 56)}).at(56, {stop(), onceTaken(13, {hide("sprk")})})},
         // The listening face, given its ear; and the same from the middle of the vault.
@@ -304,14 +263,12 @@ Library uses() {
          useAnimation("i19_Hit", {.last = 35, .sounds = {{19, "lightwave"}}, .freesAt = 34, .end = {offer(16)}})},
         {"Symbol101copy2_323", useAnimation("i19_Hit", {.last = 106, .end = {onceTaken(16, {hide("oc")})}})},
         // The sigil stone, given its sigil.
-        {"Symbol105_292", useAnimation("i20_Hit", {.last = 20,
-                                                   .sounds = {{2, "Symbolfix"}, {10, "slide"}},
-                                                   .freesAt = 19,
-                                                   .end = {offer(18)}})},
+        {"Symbol105_292",
+         useAnimation("i20_Hit",
+                      {.last = 20, .sounds = {{2, "Symbolfix"}, {10, "slide"}}, .freesAt = 19, .end = {offer(18)}})},
         // The haze of the vault's light shafts, which clicks pass through.
-        {"Symbol81_278", Behaviour().at(1, {takeInput(false), Step{[](const Thing& thing) {
-                                                                   thing.clip.setMouseChildren(false);
-                                                               }}})},
+        {"Symbol81_278",
+         Behaviour().at(1, {takeInput(false), Step{[](const Thing& thing) { thing.clip.setMouseChildren(false); }}})},
     };
 }
 
