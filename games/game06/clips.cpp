@@ -133,6 +133,18 @@ Library boards() {
 
 // --- The panel, the pillars, the jump levers and the containers
 
+// The way out that the panel opens, the last animation before the end screen. Its last frame stops play at once, but
+// the save is cleared only as the end screen follows: a game closed within that half second has kept its solved panel,
+// so the escape runs again on its next visit to the sanctum and still reaches the end.
+Behaviour escape() {
+    const Step hideBackArrow{[](const Thing& thing) { thing.game.control("downbtn").setVisible(false); }};
+    const Step stopPlay{[](const Thing& thing) { thing.game.removel(); }};
+    const Step clear{[](const Thing& thing) { thing.game.sharedobj.clear(); }};
+    Behaviour clip;
+    clip.at(1, {stop(), jumpWhen({"order_clikd1"}, 57)}).at(2, {block(), hideBackArrow}).at(7, {sound("escapesound")});
+    return clip.at(57, {stop(), block(), hideBackArrow, stopPlay, after(500, {clear, unblock(), gameJump("cong")})});
+}
+
 // A pillar that rises on the first view after its lever was pulled, and stands risen ever after.
 Behaviour pillar(const std::string& lever, const std::string& risen, int last, bool sounds) {
     Behaviour clip;
@@ -160,11 +172,7 @@ Library mechanisms() {
              {.answer = "order", .solved = "order_clikd1", .buttons = 5, .success = {[](const Thing& panel) {
                                                                              panel.clip.holder().gotoAndPlay(2);
                                                                          }}})},
-        {"Symbol112copy_366", ending({.last = 57,
-                                      .sounds = {{7, "escapesound"}},
-                                      .start = Ending::Start::WhenPlayed,
-                                      .flag = "order_clikd1",
-                                      .finish = Ending::Finish::ClearThenWait})},
+        {"Symbol112copy_366", escape()},
         // The pillar levers, and the same seen from across the hall.
         {"Symbol23_26", pillarLevers()},
         {"Symbol23copy2_223", Behaviour().at(1, {stop()})},
