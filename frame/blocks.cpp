@@ -44,6 +44,13 @@ Step playOn() {
     return {[](const Thing& thing) { thing.clip.play(); }};
 }
 
+Step loopForEver() {
+    return {[](const Thing& thing) {
+        thing.clip.setLoopsForEver(true);
+        thing.clip.play();
+    }};
+}
+
 Step playFrom(const Spot& spot) {
     return {[=](const Thing& thing) { thing.clip.gotoAndPlay(spot.frameIn(thing.clip)); },
             needsOf(Kind::Label, {spot.label})};

@@ -9,6 +9,8 @@ namespace frame {
 
 Step stop();
 Step playOn();
+// Plays on in a loop by design, for as long as the clip is shown: nothing waits for it to end.
+Step loopForEver();
 Step playFrom(const Spot& spot);
 Step goTo(const Spot& spot);
 // The end-state jump: goes there and stops once all the flags are set.

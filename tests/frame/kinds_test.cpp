@@ -227,6 +227,16 @@ TEST_F(Kinds, AnOfferingTwinOffersOnceTheFlagIsSetAndAFirstViewMayWaitForItsFlag
     EXPECT_EQ(subject().currentFrame(), 9);
 }
 
+TEST_F(Kinds, AClipThatLoopsByDesignKeepsNothingWaiting) {
+    playWith(Behaviour().at(1, {loopForEver()}).at(30, {playOn()}));
+    wait(100);
+    EXPECT_TRUE(subject().playing());
+    EXPECT_FALSE(rig->device.stage().busy());
+    const int before = subject().currentFrame();
+    wait(100);
+    EXPECT_NE(subject().currentFrame(), before);
+}
+
 TEST_F(Kinds, WithStepButtonsTheDialsTakeNoClicks) {
     tables.answers["code"] = {1, 2};
     playWith(dialLock(2, {.answer = "code", .solved = "solved"}, drawerOpening(6), SteppedBy::Buttons));

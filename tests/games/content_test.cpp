@@ -107,6 +107,7 @@ protected:
             const auto& rows = game.settings.navigation.rows;
             const auto row = std::ranges::find(rows, button, &frame::NavigationRow::name);
             exits.insert(row == rows.end() ? button : row->scene);
+            if (row != rows.end() && !row->sceneOnceSet.empty()) exits.insert(row->sceneOnceSet);
         }
         for (const Need& need : needsIn(found)) {
             if (need.kind == Kind::Scene) exits.insert(need.name);

@@ -149,8 +149,7 @@ Position positionOf(const Clip& dial, bool rotor) {
 void turn(Hands& hands, const Action& action, bool rotors) {
     const App& app = hands.app();
     const std::string dials = stemIn(app, action.clip, {"N", "n"});
-    const std::string buttons =
-        stemIn(app, action.clip, rotors ? std::initializer_list{"S"} : std::initializer_list{"s", "B"});
+    const std::string buttons = rotors ? stemIn(app, action.clip, {"S"}) : stemIn(app, action.clip, {"s", "B"});
     std::vector<std::string> taps;
     for (std::size_t number = 1; number <= action.numbers.size(); ++number) {
         const std::string dial = pathIn(action.clip, dials, number);
