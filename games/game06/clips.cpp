@@ -47,7 +47,7 @@ Behaviour knifeFlare() {
 // The slot of a knife holder, which glows up and dies down for as long as it is shown; a knife goes in only while
 // it glows, from its frame 20 on.
 Behaviour bladeSlotGlow() {
-    return Behaviour().at(1, {playOn()});
+    return Behaviour().at(1, {loopForEver()});
 }
 
 // The message that a knife brings up while the skull niches are not both full. It is hidden until then.
