@@ -11,13 +11,29 @@
 
 namespace walkthrough {
 
-enum class Verb { Look, Return, Take, Tap, KeepTapping, Use, Fill, Dials, Rotors, Tiles, Type, Enter };
+enum class Verb {
+    Look,
+    Return,
+    Take,
+    Tap,
+    KeepTapping,
+    Use,
+    Fill,
+    Dials,
+    Rotors,
+    Tiles,
+    Order,
+    Type,
+    Enter,
+    Click,
+    Press
+};
 
 struct Action {
     Verb verb = Verb::Look;
     std::string clip{};
     std::vector<int> numbers{};  // items, or an answer
-    std::string text{};
+    std::string text{};          // typed, or the name of a key
 };
 
 // A scene, or the inner view of an item.
