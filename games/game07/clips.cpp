@@ -9,32 +9,17 @@ namespace {
 using namespace frame;
 
 // Lock k checks the answer "lock<k>", writes "num<k>_Corrected" and waits for "Clue_saw<k>".
-Lock houseLock(int number, int removes = 0) {
+Lock houseLock(int number, std::vector<int> removes = {}) {
     const std::string k = std::to_string(number);
-    return {.answer = "lock" + k, .gates = {"Clue_saw" + k}, .solved = "num" + k + "_Corrected", .removes = removes};
+    return {.answer = "lock" + k,
+            .gates = {"Clue_saw" + k},
+            .solved = "num" + k + "_Corrected",
+            .removes = std::move(removes)};
 }
 
-// The dials `N1`, `N2`, …: a click steps one on, never past its last position, and has the lock check them all.
+// The dials `N1`, `N2`, …, clickable only while the lock is shut.
 Step dials(int count, const Lock& lock, const Step& open) {
-    const Flags names = numbered("N", 1, count);
-    const auto onTargets = [names, answer = lock.answer](const Thing& thing) {
-        const std::vector<int>& targets = targetsOf(thing, answer);
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (thing.clip[names[i]].currentFrame() != targets.at(i)) return false;
-        }
-        return true;
-    };
-    const Step check = checkLock(lock, onTargets, names, "clickFun2", open);
-    Steps arming;
-    for (const std::string& name : names) {
-        const Step stepOn{[name](const Thing& thing) {
-                              platform::Clip& dial = thing.clip[name];
-                              dial.gotoAndStop(dial.currentFrame() + 1);
-                          },
-                          {{Need::Kind::Child, name}}};
-        arming.push_back(onClick(name, "clickFun2", {sound(lock.clickSound), stepOn, check}));
-    }
-    return unless(lock.solved, arming);
+    return unless(lock.solved, {dialControls({.count = count}, lock, open)});
 }
 
 // Opens with a knock of its door when the delay ends, and offers its reward on frame 2.
@@ -55,15 +40,15 @@ Behaviour slideLock(int count, const Lock& lock, int reward) {
 
 Library locks() {
     return {
-        {"vgfg_162", cupboardLock(2, houseLock(1, 3), 6)},          // the knife drawer
-        {"cvgfcvggh_193", slideLock(4, houseLock(2, 7), 8)},        // the bread bin
-        {"xseczdsf_225", cupboardLock(2, houseLock(3), 9)},         // the sideboard
-        {"dfd_30", cupboardLock(4, houseLock(4, 18), 10)},          // the mirror cabinet
-        {"xsfd_40", cupboardLock(4, houseLock(6), 11)},             // the headboard's cubby
-        {"sadxsfff_49", cupboardLock(4, houseLock(8, 21), 13)},     // the china cabinet
-        {"xzsds_43", cupboardLock(6, houseLock(9, 13), 14)},        // the icebox
-        {"cfdgfg_201", slideLock(4, houseLock(10), 15)},            // the pantry hatch
-        {"xsdscvgfg_218", cupboardLock(4, houseLock(11, 15), 16)},  // the dressing table
+        {"vgfg_162", cupboardLock(2, houseLock(1, {3}), 6)},          // the knife drawer
+        {"cvgfcvggh_193", slideLock(4, houseLock(2, {7}), 8)},        // the bread bin
+        {"xseczdsf_225", cupboardLock(2, houseLock(3), 9)},           // the sideboard
+        {"dfd_30", cupboardLock(4, houseLock(4, {18}), 10)},          // the mirror cabinet
+        {"xsfd_40", cupboardLock(4, houseLock(6), 11)},               // the headboard's cubby
+        {"sadxsfff_49", cupboardLock(4, houseLock(8, {21}), 13)},     // the china cabinet
+        {"xzsds_43", cupboardLock(6, houseLock(9, {13}), 14)},        // the icebox
+        {"cfdgfg_201", slideLock(4, houseLock(10), 15)},              // the pantry hatch
+        {"xsdscvgfg_218", cupboardLock(4, houseLock(11, {15}), 16)},  // the dressing table
 
         // The bed's footboard: it lets the bed open, and shows the chest at its foot.
         {"cdgfgfcopy2_231",
@@ -83,7 +68,7 @@ Library locks() {
 // A spoon that comes back out of the pan; once it is taken the stove is ready for the next thing.
 Step spoonOffer(int item, const char* nextStage) {
     return inOrder(
-        {onceTaken(item, {parentJump(nextStage)}), offer(Offer{.item = item, .before = {parentJump(nextStage)}})});
+        {onceTaken(item, {parentJump(nextStage)}), offer(Offer{.item = item, .afterwards = {parentJump(nextStage)}})});
 }
 
 // The spirit stove in the kitchen: lit, it takes a spoon, then the other, then a candle.
