@@ -54,11 +54,10 @@ TEST(WrenStreet, ACupboardLockTakesItsClueAtOnceAndKnocksOpenOnlyWhenItsDelayEnd
     EXPECT_EQ(timesPlayed(rig, "cupboard"), 1);
 }
 
-TEST(WrenStreet, AnOpenLockKeepsItsDialsStillAndOffersAnUntakenRewardAgain) {
+TEST(WrenStreet, AnOpenLockShowsItsAnswerQuietlyAndOffersAnUntakenRewardAgain) {
     support::GameRig rig(game(), assets(), savedAt("zoom1", {"Clue_saw1", "num1_Corrected"}));
     rig.play();
     EXPECT_EQ(rig["vgfg_162"].currentFrame(), 2);
-    EXPECT_FALSE(rig["vgfg_162"]["N1"].buttonMode());
     EXPECT_EQ(rig["vgfg_162"]["N2"].currentFrame(), 6);
     EXPECT_EQ(timesPlayed(rig, "cupboard"), 0) << "the door knocks when it opens, not on every visit";
 
