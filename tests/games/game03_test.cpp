@@ -10,13 +10,7 @@ platform::Assets assets();
 
 namespace {
 
-platform::ObjectPtr savedAt(const char* scene, const frame::Flags& flags) {
-    platform::ObjectPtr save = platform::makeRecord();
-    save->set("saved", "saved");
-    save->set("labelname", scene);
-    for (const std::string& flag : flags) save->set(flag, true);
-    return save;
-}
+using support::savedAt;
 
 // A save stored while the rings were already on the altar and the shrine was waking.
 TEST(FiveRings, AGameStoredDuringTheEndingContinuesToTheEndScreen) {
