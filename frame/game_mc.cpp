@@ -11,6 +11,13 @@ const Game& GameMc::game() const {
     return root_.game;
 }
 
+platform::Clip& GameMc::control(std::string_view name) const {
+    platform::Clip& screen = clip_["screen"];
+    if (platform::Clip* own = screen.child(name)) return *own;
+    if (platform::Clip* overlaid = screen["overlay"].child(name)) return *overlaid;
+    return screen[name];
+}
+
 void GameMc::call() {
     sharedobj.data = root_.bbj;
     if (hasSaveMark()) {

@@ -25,8 +25,8 @@ public:
     const Settings& settings() const { return game().settings; }
     const Library& library() const { return game().clips; }
     const std::string& takenFlag(int item) const { return game().items.at(item).takenFlag; }
-    // A clip of the screen that is shown, such as "playbtn" or "mcContent".
-    platform::Clip& control(std::string_view name) const { return clip_["screen"][name]; }
+    // A clip of the screen that is shown, such as "playbtn" or "mcContent", or of the game's overlay over the scenes.
+    platform::Clip& control(std::string_view name) const;
 
     Data& data() { return data_; }
     Bar& bar() { return bar_; }
@@ -77,6 +77,7 @@ private:
     void backfn();
     void changeToPlayScreen();
     void playScreen();
+    void placeOverlay();
     void startgame();
     void endScreen();
     void playagnfn();

@@ -199,6 +199,21 @@ TEST_F(Screens, TheMusicSwitchChecksItsLoopsFirstSoThatMusicOffLeavesThemOff) {
     EXPECT_TRUE(rig->device.audio().isPlaying("soundBg"));
 }
 
+TEST_F(Screens, AGamesOverlayLiesOverEverySceneButBelowTheBar) {
+    playAnew();
+    platform::Clip& clock = rig->game.control("stageClock");
+    tap("zoom1");
+    EXPECT_FALSE(clock.removed());
+    EXPECT_TRUE(clock.shown());
+    const std::vector<platform::Clip*> layers = clip("screen").children();
+    const auto at = [&](const char* name) {
+        return std::ranges::find_if(
+            layers, [&](const platform::Clip* layer) { return layer->name() == name || layer->child(name); });
+    };
+    EXPECT_LT(at("view"), at("stageClock"));
+    EXPECT_LT(at("stageClock"), at("mcContent"));
+}
+
 TEST_F(Screens, TheEndScreenScoresClearsAndTellsTheLauncher) {
     tables.clips["subject"] = ending({.last = 2, .finish = Ending::Finish::AtOnce});
     const std::map<int, std::string> scores{{0, "1001000"}, {1, "1001000"},      {3, "334333"},
