@@ -36,6 +36,8 @@ struct Room {
     int torch_step;                     // steps per ray
     std::string firstVisitFlag;         // set on the room's first showing
     std::vector<std::string> hotspots;  // the close-ups that can be opened from here
+    // Hotspots on things that are not there yet: each shows once its flag is set.
+    std::vector<std::pair<std::string, std::string>> shownOnceSet{};
 };
 
 // One visit of a dark room. It lives as long as the room's clip: its timers and handlers die with it.
@@ -104,6 +106,7 @@ void DarkRoomLight::enter(const Room& settings) {
     for (const std::string& hotspot : settings.hotspots) {
         room_[hotspot].on(On::Over, "over_fun", [this] { survival(); });
     }
+    for (const auto& [hotspot, flag] : settings.shownOnceSet) room_[hotspot].setVisible(game_.data().flag(flag));
     survival();
 }
 
@@ -243,8 +246,11 @@ Polygon castLight(Point centre, double heading, const Torch& torch, const std::f
 frame::Library darkRoomClips() {
     return {
         {"Symbol4_233", darkRoom({100, "thrdbg_came", {"zoom15", "zoom17", "zoom21", "zoom23", "zoom31", "zoom32"}})},
-        {"Symbol4copy5_319",
-         darkRoom({80, "frthbg_came", {"zoom16", "zoom18", "bzoom19", "zoom20", "zoom22", "zoom24"}})},
+        {"Symbol4copy5_319", darkRoom({80,
+                                       "frthbg_came",
+                                       {"zoom16", "zoom18", "bzoom19", "zoom20", "zoom22", "zoom24"},
+                                       // The fallen sack lies on the floor only once the rope has been cut.
+                                       {{"bzoom19", "i14_Hit"}}})},
         {"Symbol4copy2_188", roomPicture("ground1")},
         {"Symbol4copy3_212", roomPicture("gg")},
         {"Symbol4copy6_257", roomPicture("ground2")},

@@ -59,11 +59,9 @@ TEST(HollowmereLight, ANegativeRadiusLightsWhatThePositiveOneDoes) {
     }
 }
 
-platform::ObjectPtr savedAt(const char* scene, const frame::Flags& flags, bool torchInTheBar = false) {
-    platform::ObjectPtr save = platform::makeRecord();
-    save->set("saved", "saved");
-    save->set("labelname", scene);
-    for (const std::string& flag : flags) save->set(flag, true);
+// A game saved in the room, with the torch in the bar if it is wanted.
+platform::ObjectPtr savedIn(const char* scene, const frame::Flags& flags, bool torchInTheBar) {
+    platform::ObjectPtr save = support::savedAt(scene, flags);
     if (torchInTheBar) {
         save->set("torch_taken1", true);
         save->set("inven1", platform::makeList({true, true, 12, "i12"}));
@@ -74,7 +72,7 @@ platform::ObjectPtr savedAt(const char* scene, const frame::Flags& flags, bool t
 class DarkLibrary : public testing::Test {
 protected:
     void enter(const frame::Flags& flags, bool torchInTheBar = false) {
-        rig.emplace(game(), assets(), savedAt("main3", flags, torchInTheBar));
+        rig.emplace(game(), assets(), savedIn("main3", flags, torchInTheBar));
         rig->play();
     }
 
