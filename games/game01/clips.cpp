@@ -9,12 +9,7 @@ using namespace frame;
 
 // The items that lie about: where each is taken, and the hider that stands for it in the other views.
 Library looseItems() {
-    struct Row {
-        int item;
-        const char* hotspot;
-        const char* hider = nullptr;
-    };
-    const std::vector<Row> rows{
+    return pickUpsWithHiders({
         {1, "Symbol2_505", "Symbol78_338"},        // hammer head
         {2, "Symbol23_507", "Symbol115_287"},      // hammer stick
         {4, "Symbol24_513", "Symbol85_439"},       // wheels
@@ -47,13 +42,7 @@ Library looseItems() {
         {34, "Symbol55_590", "Symbol108_442"},     //
         {35, "Symbol56_592", "Symbol109_503"},     //
         {36, "Symbol58_595", "Symbol110_373"},     // magnet
-    };
-    Library library;
-    for (const auto& [item, hotspot, hider] : rows) {
-        library[hotspot] = pickUp(item);
-        if (hider) library[hider] = itemHider(item).standingFor(hotspot);
-    }
-    return library;
+    });
 }
 
 Library uses() {

@@ -10,13 +10,7 @@ platform::Assets assets();
 
 namespace {
 
-platform::ObjectPtr savedAt(const char* scene, const frame::Flags& flags) {
-    platform::ObjectPtr save = platform::makeRecord();
-    save->set("saved", "saved");
-    save->set("labelname", scene);
-    for (const std::string& flag : flags) save->set(flag, true);
-    return save;
-}
+using support::savedAt;
 
 std::vector<int> framesOf(const platform::Clip& clip, const std::string& stem, int count) {
     std::vector<int> frames;
