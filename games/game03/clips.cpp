@@ -69,7 +69,8 @@ Behaviour pictureStone(bool withGlow) {
                     .clickSound = "",
                     .delay = 500};
     const Animation opening{.last = 17, .freesAt = 16};
-    Behaviour clip = tileSwap(10, lock, {offer(16)}, {.tile = "s", .checksOnEntry = true, .opening = opening});
+    Behaviour clip =
+        tileSwap(10, lock, {offer(16)}, {.tile = "s", .checksOnEntry = true, .opening = opening, .marksPick = false});
     // The glow that says the stone now listens to its tiles.
     if (withGlow) clip.at(1, {hide("c"), when({"Clue5_Saw"}, {show("c")})});
     return clip;
