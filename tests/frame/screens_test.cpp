@@ -214,6 +214,16 @@ TEST_F(Screens, AGamesOverlayLiesOverEverySceneButBelowTheBar) {
     EXPECT_LT(at("stageClock"), at("mcContent"));
 }
 
+TEST_F(Screens, ARoomOnAFrameWithoutAScriptRecordsNothingAndHasNoBackArrow) {
+    tables.scenes.push_back({.frame = 25, .label = "main2", .recorded = false});
+    playIn("zoom2");
+    tap("downbtn");
+    tap("main2");
+    EXPECT_EQ(rig->label(), "main2");
+    EXPECT_EQ(save->get("labelname").text(), "main1");
+    EXPECT_FALSE(clip("downbtn").visible());
+}
+
 TEST_F(Screens, TheEndScreenScoresClearsAndTellsTheLauncher) {
     tables.clips["subject"] = ending({.last = 2, .finish = Ending::Finish::AtOnce});
     const std::map<int, std::string> scores{{0, "1001000"}, {1, "1001000"},      {3, "334333"},
