@@ -55,6 +55,7 @@ Step solveWhen(std::function<bool(const Thing&)> arranged, const std::string& an
 std::vector<std::pair<std::string, std::string>> handled(const std::vector<std::string>& controls,
                                                          const std::string& handler) {
     std::vector<std::pair<std::string, std::string>> all;
+    all.reserve(controls.size());
     for (const std::string& control : controls) all.emplace_back(control, handler);
     return all;
 }
