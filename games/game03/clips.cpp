@@ -55,6 +55,7 @@ Step solveWhen(std::function<bool(const Thing&)> arranged, const std::string& an
 std::vector<std::pair<std::string, std::string>> handled(const std::vector<std::string>& controls,
                                                          const std::string& handler) {
     std::vector<std::pair<std::string, std::string>> all;
+    all.reserve(controls.size());
     for (const std::string& control : controls) all.emplace_back(control, handler);
     return all;
 }
@@ -69,7 +70,8 @@ Behaviour pictureStone(bool withGlow) {
                     .clickSound = "",
                     .delay = 500};
     const Animation opening{.last = 17, .freesAt = 16};
-    Behaviour clip = tileSwap(10, lock, {offer(16)}, {.tile = "s", .checksOnEntry = true, .opening = opening});
+    Behaviour clip =
+        tileSwap(10, lock, {offer(16)}, {.tile = "s", .checksOnEntry = true, .opening = opening, .marksPick = false});
     // The glow that says the stone now listens to its tiles.
     if (withGlow) clip.at(1, {hide("c"), when({"Clue5_Saw"}, {show("c")})});
     return clip;

@@ -24,6 +24,7 @@ std::vector<frame::Scene> scenes() {
         {38, "zoom23", "main1"},  // the fern pot by the path
         {39, "zoom24", "main1"},  // the fern pot by the pond
 
+        {40, "main3", "main2"},   // the moon shrine at night
         {41, "main4", "main2"},   // the crystal grotto
         {42, "main6", "main2"},   // the mirror bridge at dusk
         {43, "zoom6", "main2"},   // the red house's niche
@@ -39,8 +40,6 @@ std::vector<frame::Scene> scenes() {
         {53, "zoom27", "main2"},  // the hatbox under the eaves
 
         {54, "zoom20", "main3"},  // the star niche of the shrine
-        // Last, because a shrine whose rings are all in place ends the game as soon as it is shown.
-        {40, "main3", "main2"},  // the moon shrine at night
     };
 }
 
