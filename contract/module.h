@@ -61,7 +61,7 @@ public:
 };
 
 // Raise it with every change to this file or to a platform header that modules use.
-inline constexpr int moduleVersion = 1;
+inline constexpr int moduleVersion = 2;
 
 // A module exports one of these under the name `moduleSymbol`.
 struct ModuleEntry {

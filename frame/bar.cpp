@@ -129,7 +129,7 @@ void Bar::OncompleteFunction(int picture, Clip& flight, const std::string& taken
     flight.setVisible(false);
     flying_.erase(picture);
     // The flight's clip stays until the pop is over: it owns the wait, whatever happens to the slot meanwhile.
-    flight.after(pop, [this, &flight] { OncompleteFunction1(flight); });
+    flight.after(pop, [this, &flight, picture] { OncompleteFunction1(flight, picture); });
     // The bar may have changed since the tap, so the slot is chosen only now.
     containermc* slot = checkEmpyplace();
     if (!slot) return;
@@ -140,11 +140,14 @@ void Bar::OncompleteFunction(int picture, Clip& flight, const std::string& taken
     game_.write(takenFlag);
     game_.writeSaveMark();
     game_.scenes().readSoon(picture);
+    if (const auto& landed = game_.settings().hooks.itemLanded) landed(game_, picture);
 }
 
-void Bar::OncompleteFunction1(Clip& flight) {
+void Bar::OncompleteFunction1(Clip& flight, int picture) {
     flight.remove();
     game_.data().latch(false);
+    const auto& popped = game_.settings().hooks.popEnded;
+    if (popped && picture > 0) popped(game_, picture);
 }
 
 void Bar::visiblefalse(int picture) {

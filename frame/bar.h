@@ -44,7 +44,8 @@ private:
     void update(double fraction);
     containermc* checkEmpyplace();
     void OncompleteFunction(int picture, platform::Clip& flight, const std::string& takenFlag);
-    void OncompleteFunction1(platform::Clip& flight);
+    // Without a picture, the flight is only cut short.
+    void OncompleteFunction1(platform::Clip& flight, int picture = 0);
     void rearrange();
     void restore() const;
     void writeEntry(const containermc& slot) const;

@@ -44,6 +44,13 @@ Step playOn() {
     return {[](const Thing& thing) { thing.clip.play(); }};
 }
 
+Step loopForEver() {
+    return {[](const Thing& thing) {
+        thing.clip.setLoopsForEver(true);
+        thing.clip.play();
+    }};
+}
+
 Step playFrom(const Spot& spot) {
     return {[=](const Thing& thing) { thing.clip.gotoAndPlay(spot.frameIn(thing.clip)); },
             needsOf(Kind::Label, {spot.label})};
@@ -78,6 +85,10 @@ Step write(const std::string& flag) {
     return {[=](const Thing& thing) { thing.game.write(flag); }, {{Kind::Flag, flag}}};
 }
 
+Step clearFlag(const std::string& flag) {
+    return {[=](const Thing& thing) { thing.game.write(flag, false); }, {{Kind::Flag, flag}}};
+}
+
 Step block() {
     return {[](const Thing& thing) { thing.game.data().enablefalse(&thing.clip); }};
 }
@@ -90,8 +101,12 @@ Step sound(const std::string& name) {
     return {[=](const Thing& thing) { thing.game.sound().playsound(name); }, needsOf(Kind::Sound, {name})};
 }
 
+Step checkLoop(const std::string& name) {
+    return {[=](const Thing& thing) { thing.game.sound().checkLoop(name); }, needsOf(Kind::Sound, {name})};
+}
+
 Step offer(const Offer& offer) {
-    const Steps flight{flyToBar(offer.item), hide(offer.child)};
+    const Steps flight{flyToBar(offer.item), hide(offer.child), inOrder(offer.afterwards)};
     const Step take = onClick(offer.child, "takeFun1",
                               {disarm(offer.child, "takeFun1"), inOrder(offer.before), sound("itemcollect"),
                                offer.delay > 0 ? after(offer.delay, flight) : inOrder(flight)});
@@ -149,6 +164,27 @@ Step parentJump(const Spot& spot) {
             needsOf(Kind::HolderLabel, {spot.label}), true};
 }
 
+Step holdersHolderJump(const Spot& spot) {
+    return {[=](const Thing& thing) {
+                Clip& holder = thing.clip.holder().holder();
+                holder.gotoAndStop(spot.frameIn(holder));
+            },
+            {},
+            true};
+}
+
+Step sendTo(const std::string& path, const Spot& spot, bool plays) {
+    return {[=](const Thing& thing) {
+                Clip& clip = thing.game.scenes().placed(path);
+                if (plays) {
+                    clip.gotoAndPlay(spot.frameIn(clip));
+                } else {
+                    clip.gotoAndStop(spot.frameIn(clip));
+                }
+            },
+            {{Kind::Neighbour, path.substr(0, path.find('.'))}}};
+}
+
 Step callHolder(const std::string& operation) {
     return {[=](const Thing& thing) {
         Clip& holder = thing.clip.holder();
@@ -184,6 +220,11 @@ Step when(const Flags& flags, const Steps& steps) {
 
 Step unless(const std::string& flag, const Steps& steps) {
     return guarded([=](const Thing& thing) { return !thing.game.data().flag(flag); }, {{Kind::Flag, flag}}, steps);
+}
+
+Step unlessAll(const Flags& flags, const Steps& steps) {
+    return guarded([=](const Thing& thing) { return !flags.empty() && !thing.game.data().allSet(flags); },
+                   needsOf(Kind::Flag, flags), steps);
 }
 
 Step onceTaken(int item, const Steps& steps) {

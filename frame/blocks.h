@@ -9,6 +9,8 @@ namespace frame {
 
 Step stop();
 Step playOn();
+// Plays on in a loop by design, for as long as the clip is shown: nothing waits for it to end.
+Step loopForEver();
 Step playFrom(const Spot& spot);
 Step goTo(const Spot& spot);
 // The end-state jump: goes there and stops once all the flags are set.
@@ -22,10 +24,14 @@ Step handCursor();
 // --- The game's state
 
 Step write(const std::string& flag);
+// Writes the flag false, in the state and the save object.
+Step clearFlag(const std::string& flag);
 // The mouse block.
 Step block();
 Step unblock();
 Step sound(const std::string& name);
+// Starts or stops the scene loop of that sound, as the scene, its stop flag and the effects switch require.
+Step checkLoop(const std::string& name);
 
 // --- Items
 
@@ -35,6 +41,7 @@ struct Offer {
     std::string gate{};        // until this flag is set, the item shows but cannot be taken
     Steps before{};            // run by the tap, before the item flies
     int delay = 0;             // milliseconds between the tap and the flight
+    Steps afterwards{};        // run once the item is on its way
 };
 
 Step offer(const Offer& offer);
@@ -52,6 +59,10 @@ Step playChild(const std::string& child);
 Step playChildOnce(const std::string& child);
 // Sends the clip's holder there, unless it has already come further.
 Step parentJump(const Spot& spot);
+// Sends the holder of the clip's holder there, and stops it.
+Step holdersHolderJump(const Spot& spot);
+// Sends the scene's live clip of that name, or path such as "CAnim.C1", there; it plays on from there if asked.
+Step sendTo(const std::string& path, const Spot& spot, bool plays = false);
 // Runs an operation of the holder's behaviour.
 Step callHolder(const std::string& operation);
 Step gameJump(const std::string& scene);
@@ -61,6 +72,8 @@ Step gameJump(const std::string& scene);
 Step inOrder(const Steps& steps);
 Step when(const Flags& flags, const Steps& steps);
 Step unless(const std::string& flag, const Steps& steps);
+// Runs the steps unless every one of the flags is set; with no flags, never.
+Step unlessAll(const Flags& flags, const Steps& steps);
 Step onceTaken(int item, const Steps& steps);
 // The wait dies with the clip.
 Step after(int millis, const Steps& steps);

@@ -2,8 +2,22 @@
 #include "frame/data.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace frame {
+namespace {
+
+// A number that is kept as text: whole and decimal, or nothing.
+std::optional<std::int32_t> decimal(const std::optional<std::string>& text) {
+    if (!text || text->empty()) return std::nullopt;
+    std::int32_t number = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+}  // namespace
 
 Data::Data(const Game& game, platform::Clip& gameClip, std::function<void()> onBlock)
     : stageIns(gameClip), game_(game), onBlock_(std::move(onBlock)) {
@@ -26,10 +40,14 @@ void Data::sharedfun(const platform::Object& save) {
     currentlabel = game_.scene(label) ? label : game_.settings.firstScene;
     timeCount = std::max(save.get("timeCount").integer().value_or(0), 0);
     for (const auto& [name, start] : game_.counters) {
-        if (const auto* text = std::get_if<std::string>(&start)) {
-            counters[name] = save.get(name).text().value_or(*text);
+        const auto absent = game_.countersWhenAbsent.find(name);
+        const Count& missing = absent == game_.countersWhenAbsent.end() ? start : absent->second;
+        const platform::Value stored = save.get(name);
+        if (std::holds_alternative<std::string>(start)) {
+            counters[name] = stored.text().value_or(std::get<std::string>(missing));
         } else {
-            counters[name] = save.get(name).integer().value_or(std::get<int>(start));
+            const std::optional<std::int32_t> number = stored.integer() ? stored.integer() : decimal(stored.text());
+            counters[name] = number.value_or(std::get<int>(missing));
         }
     }
     for (const std::string& name : game_.allFlags()) setFlag(name, save.get(name).boolean().value_or(false));
@@ -49,11 +67,16 @@ void Data::setFlag(const std::string& name, bool value) {
 
 void Data::enablefalse(platform::Clip* blocker) {
     blocker_.emplace(blocker);
+    // A clip can be removed by its holder's frame change, and then never lifts its block: the block ends with it.
+    if (blocker && blocker != &stageIns) {
+        stageIns.on(platform::On::Frame, "liftOrphanedBlock", [this] { liftOrphanedBlock(); });
+    }
     applyBlock();
 }
 
 void Data::enabletrue() {
     blocker_.reset();
+    stageIns.off(platform::On::Frame, "liftOrphanedBlock");
     applyBlock();
 }
 
@@ -62,7 +85,10 @@ void Data::liftOrphanedBlock() {
 }
 
 void Data::handOverBlock(const platform::Clip& clip) {
-    if (blocker_ && blocker_->get() == &clip) blocker_.emplace(&stageIns);
+    if (blocker_ && blocker_->get() == &clip) {
+        blocker_.emplace(&stageIns);
+        stageIns.off(platform::On::Frame, "liftOrphanedBlock");
+    }
 }
 
 void Data::latch(bool held) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -38,6 +39,10 @@ struct Game {
     std::map<int, Item> items{};                           // by picture number
     Flags flags{};                                         // besides the taken flags
     std::map<std::string, Count, std::less<>> counters{};  // with their start values
+    // What a continued game whose save lacks the counter restores, where that is not its start value.
+    std::map<std::string, Count, std::less<>> countersWhenAbsent{};
+    // Counters that are numbers, kept in the save object as decimal text.
+    std::set<std::string, std::less<>> countersAsText{};
     std::vector<Scene> scenes{};
     // Frames that are never resumed at (inner views, flag-only views), and second labels of scene frames.
     std::map<std::string, int> otherLabels{};

@@ -58,6 +58,7 @@ void GameClock::pauseGame() {
     if (const std::string& freeze = game_.settings().countdownFreezeFlag; !freeze.empty()) game_.write(freeze);
     game_.control("pauseMc").gotoAndStop(2);
     game_.root().platform.audio.stopAll();
+    if (const Hook& callApp = game_.settings().hooks.pause) callApp(game_);
 }
 
 }  // namespace frame

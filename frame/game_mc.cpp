@@ -1,12 +1,21 @@
 // The game clip's save object, and its dealings with the launcher.
 #include "frame/game_mc.h"
 
+#include <utility>
+
 #include "frame/module_root.h"
 
 namespace frame {
 
 const Game& GameMc::game() const {
     return root_.game;
+}
+
+platform::Clip& GameMc::control(std::string_view name) const {
+    platform::Clip& screen = clip_["screen"];
+    if (platform::Clip* own = screen.child(name)) return *own;
+    if (platform::Clip* overlaid = screen["overlay"].child(name)) return *overlaid;
+    return screen[name];
 }
 
 void GameMc::call() {
@@ -41,7 +50,11 @@ void GameMc::write(const std::string& flag, bool value) {
 
 void GameMc::writeCounter(const std::string& name, const Count& value) {
     data_.counters[name] = value;
-    std::visit([&](const auto& count) { sharedobj.data->set(name, count); }, value);
+    if (const int* number = std::get_if<int>(&value); number && game().countersAsText.contains(name)) {
+        sharedobj.data->set(name, std::to_string(*number));
+    } else {
+        std::visit([&](const auto& count) { sharedobj.data->set(name, count); }, value);
+    }
 }
 
 void GameMc::startAnew(std::string_view screen) {
@@ -53,6 +66,7 @@ void GameMc::startAnew(std::string_view screen) {
 void GameMc::soundreset() {
     pausevar = sount && clock_.pausePanelOpen();
     if (sount && !pausevar) soundmc_.Soundinit();
+    if (const Hook& resume = settings().hooks.resume) resume(*this);
 }
 
 void GameMc::removel() {
@@ -61,6 +75,30 @@ void GameMc::removel() {
     itemUse_.release();
     bar_.release();
     scenes_.release();
+    for (const platform::TimerId timer : std::exchange(timers_, {})) clip_.cancel(timer);
+    if (const Hook& removel = settings().hooks.removel) removel(*this);
+}
+
+platform::TimerId GameMc::every(int millis, Pause pause, std::function<void()> tick) {
+    const platform::TimerId timer = clip_.every(platform::Millis(millis), [this, pause, tick = std::move(tick)] {
+        if (pause == Pause::Ignored || !pausevar) tick();
+    });
+    timers_.insert(timer);
+    return timer;
+}
+
+platform::TimerId GameMc::after(int millis, std::function<void()> action) {
+    auto timer = std::make_shared<platform::TimerId>();
+    *timer = clip_.after(platform::Millis(millis), [this, timer, action = std::move(action)] {
+        timers_.erase(*timer);
+        action();
+    });
+    timers_.insert(*timer);
+    return *timer;
+}
+
+void GameMc::cancel(platform::TimerId timer) {
+    if (timers_.erase(timer) > 0) clip_.cancel(timer);
 }
 
 void GameMc::rFun() const {

@@ -1,6 +1,8 @@
 // The game clip. Its frames are the game's screens and scenes; it holds the save object and the parts of play.
 #pragma once
 
+#include <set>
+
 #include "contract/module.h"
 #include "frame/bar.h"
 #include "frame/data.h"
@@ -23,8 +25,8 @@ public:
     const Settings& settings() const { return game().settings; }
     const Library& library() const { return game().clips; }
     const std::string& takenFlag(int item) const { return game().items.at(item).takenFlag; }
-    // A clip of the screen that is shown, such as "playbtn" or "mcContent".
-    platform::Clip& control(std::string_view name) const { return clip_["screen"][name]; }
+    // A clip of the screen that is shown, such as "playbtn" or "mcContent", or of the game's overlay over the scenes.
+    platform::Clip& control(std::string_view name) const;
 
     Data& data() { return data_; }
     Bar& bar() { return bar_; }
@@ -50,6 +52,14 @@ public:
     // Stops the clock and all sound, and releases the listeners of play.
     void removel();
 
+    // --- Time that the game owns, beside the clock. `removel` ends it, and so does leaving the game. A repeating one
+    // that obeys the pause skips its turns while `pausevar` is set.
+
+    enum class Pause { Obeyed, Ignored };
+    platform::TimerId every(int millis, Pause pause, std::function<void()> tick);
+    platform::TimerId after(int millis, std::function<void()> action);
+    void cancel(platform::TimerId timer);
+
     // --- The launcher; these do nothing before the play screen has been shown
 
     void rFun() const;
@@ -67,6 +77,7 @@ private:
     void backfn();
     void changeToPlayScreen();
     void playScreen();
+    void placeOverlay();
     void startgame();
     void endScreen();
     void playagnfn();
@@ -81,6 +92,7 @@ private:
     GameClock clock_{*this};
     soundMc soundmc_{*this};
 
+    std::set<platform::TimerId> timers_;
     contract::HostRoot* Mc_root = nullptr;
     bool sount = false;  // play is running
     bool changingScreen_ = false;

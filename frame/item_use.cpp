@@ -26,6 +26,8 @@ void ItemUse::begin() {
     for (containermc& slot : game_.bar().slots()) {
         slot.clip.on(On::Press, "downFun", [this, &slot] { downFun(slot); });
         slot.clip.on(On::PressEnd, "upFun1", [this] { upFun1(); });
+        // The tap of a click item: its steps follow the item from slot to slot as the bar closes its gaps.
+        slot.clip.on(On::Click, "clickItem", [this, &slot] { tapClickItem(slot); });
     }
     game_.clip().on(On::Release, "upFun", [this] { upFun(); });
     innerWindowFunc();
@@ -33,22 +35,36 @@ void ItemUse::begin() {
 
 void ItemUse::release() {
     upFun1();
-    for (containermc& slot : game_.bar().slots()) slot.clip.off(On::Press, "downFun");
+    armedClick_ = 0;
+    for (containermc& slot : game_.bar().slots()) {
+        slot.clip.off(On::Press, "downFun");
+        slot.clip.off(On::Click, "clickItem");
+    }
     game_.clip().off(On::Release, "upFun");
 }
 
 void ItemUse::innerWindowFunc() {
     for (const UsedUpCheck& check : game_.settings().usedUpChecks) {
-        if (game_.data().allSet(check.flags)) game_.bar().visiblefalse(check.item);
+        if (check.onStart && game_.data().allSet(check.flags)) game_.bar().visiblefalse(check.item);
     }
+    if (const Hook& hook = game_.settings().hooks.startOfPlay) hook(game_);
 }
 
 void ItemUse::downFun(containermc& slot) {
-    const auto& views = game_.settings().innerViewItems;
-    if (const auto view = views.find(slot.picture()); view != views.end()) {
-        if (!game_.scenes().inInnerView()) openInnerView(slot, view->second);
+    const Settings& settings = game_.settings();
+    const int item = slot.picture();
+    if (const auto view = settings.innerViewItems.find(item); view != settings.innerViewItems.end()) {
+        const InnerView& opens = view->second;
+        if (!game_.scenes().inInnerView()) {
+            openInnerView(slot, game_.data().flag(opens.flag) ? opens.viewOnceSet : opens.view);
+        }
         return;
     }
+    if (settings.clickItems.contains(item)) {
+        armedClick_ = item;
+        return;
+    }
+    if (settings.hooks.slotPress && settings.hooks.slotPress(game_, item)) return;
     globalMc = &slot;
     slot.clip.setLifted(true);
     slot.clip.startDrag();
@@ -56,6 +72,12 @@ void ItemUse::downFun(containermc& slot) {
     slot.clip.on(On::Frame, "endOnPause", [this] {
         if (game_.pausevar) upFun1();
     });
+}
+
+void ItemUse::tapClickItem(const containermc& slot) {
+    const int item = std::exchange(armedClick_, 0);
+    if (item == 0 || item != slot.picture() || !slot.placed) return;
+    game_.settings().clickItems.at(item)(game_);
 }
 
 void ItemUse::upFun1() {
@@ -78,24 +100,31 @@ void ItemUse::upFun() {
     }
 }
 
-const Clip& ItemUse::hitClipOf(const Clip& target) const {
-    const std::string& child = game_.settings().hitChild;
+const Clip& ItemUse::hitClipOf(const Clip& target, const std::optional<std::string>& own) const {
+    const std::string& child = own.value_or(game_.settings().hitChild);
     return child.empty() ? target : target[child];
 }
 
 bool ItemUse::tryRule(const Rule& rule, int item, const Rect& drop) {
     const auto isMet = [this](const ClipState& state) {
         const Clip& clip = game_.scenes().placed(state.clip);
-        return !clip.removed() && state.at.isShownBy(clip);
+        if (clip.removed()) return false;
+        if (state.orLater) return clip.currentFrame() >= std::max(1, state.at.frameIn(clip));
+        return state.at.isShownBy(clip);
     };
     if (rule.scene != game_.clip().currentLabel() || !holds(rule.items, item) || game_.data().flag(rule.flag)) {
         return false;
     }
+    const bool gated = !game_.data().allSet(rule.gates);
+    if (gated && rule.hintAnywhere) {
+        showHint(rule.hint);
+        return false;
+    }
     if (!isMet(rule.target) || !std::ranges::all_of(rule.also, isMet)) return false;
     Clip& target = game_.scenes().placed(rule.target.clip);
-    if (rule.sockets) return game_.data().allSet(rule.gates) && trySockets(*rule.sockets, target, item, drop);
-    if (!hitClipOf(target).stageBounds().overlaps(drop)) return false;
-    if (!game_.data().allSet(rule.gates)) {
+    if (rule.sockets) return !gated && trySockets(*rule.sockets, target, item, drop, rule.hitChild);
+    if (!hitClipOf(target, rule.hitChild).stageBounds().overlaps(drop)) return false;
+    if (gated) {
         showHint(rule.hint);
         return false;
     }
@@ -111,15 +140,19 @@ bool ItemUse::tryRule(const Rule& rule, int item, const Rect& drop) {
     return true;
 }
 
-bool ItemUse::trySockets(const Sockets& sockets, Clip& board, int item, const Rect& drop) {
+bool ItemUse::trySockets(const Sockets& sockets, Clip& board, int item, const Rect& drop,
+                         const std::optional<std::string>& hitChild) {
     const int count = static_cast<int>(sockets.fitting.size());
     for (int number = 1; number <= count; ++number) {
         const std::string flag = sockets.family + std::to_string(number);
         Clip& piece = board["i" + std::to_string(number)];
         const Clip& aim = sockets.aim == Sockets::Aim::Socket     ? piece
-                          : sockets.aim == Sockets::Aim::HitChild ? hitClipOf(board)
+                          : sockets.aim == Sockets::Aim::HitChild ? hitClipOf(board, hitChild)
                                                                   : board;
-        if (game_.data().flag(flag) || !holds(sockets.fitting[number - 1], item) || !aim.stageBounds().overlaps(drop)) {
+        if (game_.data().flag(flag)) continue;
+        if (!holds(sockets.fitting[number - 1], item) || !aim.stageBounds().overlaps(drop)) {
+            // Filled in order, the first empty socket is the only one that takes a piece.
+            if (sockets.inOrder) return false;
             continue;
         }
         game_.bar().visiblefalse(item);
@@ -138,6 +171,10 @@ bool ItemUse::checkvariables(int count, const std::string& family) const {
 
 void ItemUse::completeBoard(const Sockets& sockets, Clip& board) {
     const int start = sockets.completion.frameIn(board);
+    if (!sockets.playsWhenFull) {
+        game_.write(sockets.solved);
+        return;
+    }
     switch (game_.settings().boardCompletion) {
         case BoardCompletion::After500ms:
             game_.write(sockets.solved);
@@ -156,8 +193,8 @@ void ItemUse::completeBoard(const Sockets& sockets, Clip& board) {
 void ItemUse::showHint(const std::string& name) {
     Clip& hint = game_.scenes().placed(name);
     hint.setVisible(true);
-    hint.cancel(hintTimer_);
-    hintTimer_ = hint.after(Millis(game_.settings().hintBoxTime), [&hint] { hint.setVisible(false); });
+    // Each refusal has a wait of its own, and the first to end hides the box.
+    hint.after(Millis(game_.settings().hintBoxTime), [&hint] { hint.setVisible(false); });
 }
 
 void ItemUse::openInnerView(containermc& slot, const std::string& view) {
@@ -165,6 +202,17 @@ void ItemUse::openInnerView(containermc& slot, const std::string& view) {
     lastobj = slot.picture();
     slot.clip.setVisible(false);
     game_.clip().gotoAndStop(view);
+}
+
+void ItemUse::backArrow() {
+    for (const UsedUpCheck& check : game_.settings().usedUpChecks) {
+        if (check.onBack && game_.data().allSet(check.flags)) game_.bar().visiblefalse(check.item);
+    }
+}
+
+void ItemUse::forgetReturn() {
+    lastFrame.clear();
+    lastobj = 0;
 }
 
 void ItemUse::closeInnerView() {

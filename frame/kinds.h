@@ -4,6 +4,7 @@
 #include "frame/kinds/container.h"
 #include "frame/kinds/dial_lock.h"
 #include "frame/kinds/ending.h"
+#include "frame/kinds/panels.h"
 #include "frame/kinds/password_form.h"
 #include "frame/kinds/pick_up.h"
 #include "frame/kinds/rotor_lock.h"

@@ -19,6 +19,8 @@ struct Sockets {
     Aim aim = Aim::Socket;                  // what the piece has to be dropped on
     bool piecesPlay = true;                 // false: a piece is only made visible
     Spot completion = 2;
+    bool playsWhenFull = true;  // false: a full board only writes its solved flag
+    bool inOrder = false;       // the sockets are filled one after another, from `i1` on
 };
 
 // For `Sockets::fitting`: `count` sockets, each of which takes any of the items.
@@ -30,6 +32,7 @@ std::vector<std::vector<int>> eachItsOwn(const std::vector<int>& items);
 struct ClipState {
     std::string clip;
     Spot at = 1;
+    bool orLater = false;  // or on any frame after that
 };
 
 struct Rule {
@@ -40,9 +43,11 @@ struct Rule {
     Step effect = playFrom(2);  // on the target
     std::vector<ClipState> also{};
     Flags gates{};
-    std::string hint{};        // the clip that is shown for a while when only a gate flag is missing
-    bool leavesMouse = false;  // even in a game whose uses block the mouse
+    std::string hint{};         // the clip that is shown for a while when only a gate flag is missing
+    bool hintAnywhere = false;  // the hint shows wherever in the scene the item is dropped
+    bool leavesMouse = false;   // even in a game whose uses block the mouse
     std::optional<Sockets> sockets{};
+    std::optional<std::string> hitChild{};  // in place of the game's drop test form; empty: the whole target
 };
 
 Rule boardRule(std::string scene, ClipState board, Sockets sockets);

@@ -44,7 +44,8 @@ void Scenes::begin() {
     game_.control("closeBtn").setButtonMode(true);
     game_.control("view").setDresser([this](Clip& clip) { dressClip(clip); });
     game_.clip().on(On::Click, "zoomFun", [this](const platform::Event& event) { zoomFun(event.target.name()); });
-    game_.clip().gotoAndStop(game_.data().currentlabel);
+    const auto& choose = game_.settings().hooks.resumeScene;
+    game_.clip().gotoAndStop(choose ? choose(game_) : game_.data().currentlabel);
 }
 
 void Scenes::release() {
@@ -70,7 +71,7 @@ Clip& Scenes::placed(std::string_view path) const {
 std::vector<std::string> Scenes::openableViews() const {
     std::vector<std::string> views;
     for (const auto& [item, view] : game_.settings().innerViewItems) {
-        if (game_.bar().slotOf(item)) views.push_back(view);
+        if (game_.bar().slotOf(item)) views.push_back(game_.data().flag(view.flag) ? view.viewOnceSet : view.view);
     }
     return views;
 }
@@ -78,7 +79,9 @@ std::vector<std::string> Scenes::openableViews() const {
 void Scenes::readSoon(int item) {
     const auto& views = game_.settings().innerViewItems;
     if (const auto view = views.find(item); view != views.end()) {
-        drawings_.readSoon(view->second, game_.control("view")["scene"]);
+        const InnerView& opens = view->second;
+        drawings_.readSoon(game_.data().flag(opens.flag) ? opens.viewOnceSet : opens.view,
+                           game_.control("view")["scene"]);
     }
 }
 
@@ -88,6 +91,7 @@ bool Scenes::inInnerView() const {
 
 void Scenes::show(const std::string& label, bool backArrow) {
     Clip& window = game_.control("view");
+    if (const Hook& exit = game_.settings().hooks.sceneExit; exit && window.child("scene")) exit(game_);
     window["scene"].remove();
     game_.data().liftOrphanedBlock();
     game_.control("downbtn").setVisible(backArrow);
@@ -138,8 +142,11 @@ bool Scenes::isHotspot(std::string_view name) const {
 }
 
 void Scenes::zoomFun(const std::string& name) {
-    const NavigationSound& sounds = game_.settings().navigationSound;
+    const Settings& settings = game_.settings();
+    const NavigationSound& sounds = settings.navigationSound;
     if (name == "downbtn") {
+        if (settings.hooks.backArrow) settings.hooks.backArrow(game_);
+        game_.itemUse().backArrow();
         navigate(backFrame, sounds.rows);
     } else if (name == "closeBtn") {
         game_.sound().playsound(sounds.rows);
@@ -148,14 +155,20 @@ void Scenes::zoomFun(const std::string& name) {
         game_.sound().playsound(sounds.rows);
         game_.itemUse().leaveInnerView();
     } else if (const NavigationRow* row = rowFor(name)) {
-        navigate(game_.data().flag(row->flag) ? row->sceneOnceSet : row->scene, row->silent ? "" : sounds.rows);
+        if (row->step) row->step(game_);
+        const std::string& sound = row->silent ? "" : row->sound.value_or(sounds.rows);
+        const std::string& scene = game_.data().flag(row->flag) ? row->sceneOnceSet : row->scene;
+        if (scene.empty() && row->sound) game_.sound().playsound(sound);
+        navigate(scene, sound);
     } else if (isCloseUp(name)) {
+        if (settings.hooks.closeUp) settings.hooks.closeUp(game_);
         navigate(name, sounds.closeUps);
     }
 }
 
 void Scenes::navigate(const std::string& label, std::string_view sound) {
     if (!game_.clip().frameOf(label)) return;
+    if (label.starts_with("iner") && !inInnerView()) game_.itemUse().forgetReturn();
     game_.sound().playsound(sound);
     game_.clip().gotoAndStop(label);
 }

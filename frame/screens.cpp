@@ -91,6 +91,7 @@ void GameMc::changeToPlayScreen() {
 
 void GameMc::playScreen() {
     showScreen("play.svg", "controls");
+    placeOverlay();
     // The other screens are far off now, and their pictures are large.
     root_.art.forget("screens.svg");
     bar_.setUp();
@@ -98,6 +99,22 @@ void GameMc::playScreen() {
     clip_["screen"].after(Millis(5), [this] { startgame(); });
     sount = true;
     Mc_root = root_.parentContainer;
+    if (const Hook& hook = settings().hooks.playScreen) hook(*this);
+}
+
+// A game's own texts over every scene and view, such as the clock of a timed stage: `#overlay` of its overlay.svg.
+// It lies right over the scene, below the bar and the panels.
+void GameMc::placeOverlay() {
+    if (!root_.assets.contains("art/overlay.svg")) return;
+    Clip& screen = clip_["screen"];
+    std::vector<Clip*> above;
+    bool passedView = false;
+    for (Clip* child : screen.children()) {
+        if (passedView) above.push_back(child);
+        passedView = passedView || child->name() == "view" || child->child("view");
+    }
+    screen.add(root_.art.figure("overlay.svg", "overlay")).setName("overlay");
+    for (Clip* child : above) child->bringToFront();
 }
 
 void GameMc::startgame() {

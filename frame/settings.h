@@ -25,13 +25,18 @@ struct FlagOnlyView {
     Flags onceSet{};
 };
 
-// Where a click on a hotspot of this name leads. Without a scene it does nothing.
+using Hook = std::function<void(GameMc&)>;
+
+// Where a click on a hotspot of this name leads. Without a scene it leads nowhere, and sounds only if it has a sound
+// of its own.
 struct NavigationRow {
     std::string name;
     std::string scene{};
     std::string flag{};  // once this is set, the row leads to `sceneOnceSet` instead
     std::string sceneOnceSet{};
     bool silent = false;
+    std::optional<std::string> sound{};  // in place of the table's
+    Hook step{};                         // runs before the row leads on
 };
 
 // The rows between the three that every table has: "downbtn", "closeBtn" and the close-up rule.
@@ -55,11 +60,14 @@ enum class HoverLabel {
     Picture,    // the game's `text_mc` of names.svg
 };
 
-// An item that leaves the bar once its flags are set: at the start of play, and perhaps on closing its inner view.
+// An item that leaves the bar once its flags are set: at the start of play, on closing its inner view, or on the
+// back arrow, as it says.
 struct UsedUpCheck {
     int item;
     Flags flags;
     bool onClose = true;
+    bool onStart = true;
+    bool onBack = false;
 };
 
 enum class BoardCompletion {
@@ -77,7 +85,33 @@ struct SceneLoop {
     bool followsMusicToggle = false;
 };
 
-using Hook = std::function<void(GameMc&)>;
+// The inner view that an item opens; with a flag, another one once that is set.
+struct InnerView {
+    std::string view;
+    std::string flag{};
+    std::string viewOnceSet{};
+};
+
+// Where a game's own steps run, beside the frame's. Each is optional.
+struct Hooks {
+    using ItemHook = std::function<void(GameMc&, int item)>;
+
+    Hook playScreen{};   // the play screen is set up; play starts 5 ms later
+    Hook startOfPlay{};  // the bar is rebuilt and its used-up items removed; the resume scene is not yet shown
+    std::function<std::string(GameMc&)> resumeScene{};  // where play resumes, in place of the saved scene
+    Hook sceneExit{};                                   // the scene or view that is shown is about to be left
+    // A press on the slot of an item that is neither a click item nor opens a view; true: the game has handled it.
+    std::function<bool(GameMc&, int item)> slotPress{};
+    ItemHook itemLanded{};  // the item sits in its slot, and its taken flag is set
+    ItemHook popEnded{};    // and its pop is over, and with it the flight's hold on the mouse
+    Hook backArrow{};       // before the back arrow leads back
+    Hook closeUp{};         // before a close-up hotspot leads on
+    Hook pause{};           // the game's own pause panel has opened
+    Hook resume{};          // play resumes, from the pause panel or the launcher's popup
+    Hook musicToggled{};    // the music switch was pressed; runs before the music starts or stops
+    Hook effectsToggled{};  // the effects switch was pressed
+    Hook removel{};         // play's listeners, the clock and the game's own time are released
+};
 
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a game has one, and the order is for its reader.
 struct Settings {
@@ -99,7 +133,9 @@ struct Settings {
     // Inventory and item use
     HoverLabel hoverLabel = HoverLabel::Text;
     bool hoverListenersKept = false;
-    std::map<int, std::string> innerViewItems{};
+    std::map<int, InnerView> innerViewItems{};
+    // Items that are tapped in the bar, never dragged; the press arms the tap, whose steps then run.
+    std::map<int, Hook> clickItems{};
     std::vector<UsedUpCheck> usedUpChecks{};
     std::string hitChild = "f";  // the drop test form; empty: the whole drop target
     BoardCompletion boardCompletion = BoardCompletion::After500ms;
@@ -113,6 +149,8 @@ struct Settings {
     std::vector<SceneLoop> sceneLoops{};
     Hook restartCountdownStage{};  // when the clock starts
     std::string countdownFreezeFlag{};
+
+    Hooks hooks{};
 };
 
 }  // namespace frame

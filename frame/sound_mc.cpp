@@ -59,10 +59,12 @@ void soundMc::Soundinit() {
 
 void soundMc::bgcontrol() {
     game_.data().bgsoundon = !game_.data().bgsoundon;
-    Soundinit();
+    if (const Hook& toggled = game_.settings().hooks.musicToggled) toggled(game_);
+    // Before the music: with the music off, `Soundinit` then stops the loop too, and nothing starts it again.
     for (const SceneLoop& loop : game_.settings().sceneLoops) {
         if (loop.followsMusicToggle) checkLoop(loop);
     }
+    Soundinit();
 }
 
 void soundMc::effectcontrol() {
@@ -71,6 +73,7 @@ void soundMc::effectcontrol() {
     for (const SceneLoop& loop : game_.settings().sceneLoops) {
         if (loop.followsEffectsToggle) checkLoop(loop);
     }
+    if (const Hook& toggled = game_.settings().hooks.effectsToggled) toggled(game_);
 }
 
 void soundMc::effectfun() const {
@@ -89,6 +92,11 @@ void soundMc::btnsound() {
 
 void soundMc::checkLoops() {
     for (const SceneLoop& loop : game_.settings().sceneLoops) checkLoop(loop);
+}
+
+void soundMc::checkLoop(std::string_view sound) {
+    const auto& loops = game_.settings().sceneLoops;
+    if (const auto loop = std::ranges::find(loops, sound, &SceneLoop::sound); loop != loops.end()) checkLoop(*loop);
 }
 
 void soundMc::checkLoop(const SceneLoop& loop) {

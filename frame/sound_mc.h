@@ -22,6 +22,8 @@ public:
     void btnsound();
     // Starts or stops each scene loop, as the scene and the effects switch require. Scene-entry hooks call it.
     void checkLoops();
+    // The same for the one loop of that sound.
+    void checkLoop(std::string_view sound);
     void release();
 
 private:

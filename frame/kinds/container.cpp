@@ -4,11 +4,19 @@
 namespace frame {
 
 Behaviour container(const Container& container) {
+    const int first = container.fitted.empty() ? 2 : container.fitting.last + 1;
+    const Step arm = openOnClick(container.trigger, "mc_fun", container.flag,
+                                 {sound(container.clickSound), playFrom(first)}, container.gates);
     Behaviour clip;
-    clip.at(1, {stop(), jumpWhen({container.flag}, container.opening.last),
-                openOnClick(container.trigger, "mc_fun", container.flag, {sound(container.clickSound), playFrom(2)},
-                            container.gates)});
-    animate(clip, container.opening);
+    clip.at(1, {stop(), jumpWhen({container.flag}, container.opening.last)});
+    if (container.fitted.empty()) {
+        clip.at(1, {arm});
+    } else {
+        clip.label("a", container.fitting.last).at(1, {jumpWhen({container.fitted}, "a")});
+        animate(clip, container.fitting);
+        clip.at(container.fitting.last, {arm});
+    }
+    animate(clip, container.opening, first);
     return clip;
 }
 

@@ -4,57 +4,57 @@
 namespace frame {
 namespace {
 
-platform::Clip& dialOf(const Thing& thing, std::size_t index) {
-    return thing.clip["N" + std::to_string(index + 1)];
+platform::Clip& dialOf(const Thing& thing, const std::string& stem, std::size_t index) {
+    return thing.clip[stem + std::to_string(index + 1)];
 }
 
-Step armDials(int dials, const Lock& lock, SteppedBy steppedBy, const Spot& opening) {
-    const auto onTargets = [answer = lock.answer](const Thing& thing) {
+}  // namespace
+
+Step dialControls(const Dials& dials, const Lock& lock, const Step& open) {
+    const auto onTargets = [answer = lock.answer, stem = dials.dial, also = lock.alsoAccepted](const Thing& thing) {
         const std::vector<int>& targets = targetsOf(thing, answer);
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            if (dialOf(thing, i).currentFrame() != targets[i]) return false;
+            const int shown = dialOf(thing, stem, i).currentFrame();
+            const auto second = also.find(static_cast<int>(i) + 1);
+            if (shown != targets[i] && (second == also.end() || shown != second->second)) return false;
         }
         return true;
     };
-    const auto controls = numbered(steppedBy == SteppedBy::Dials ? "N" : "s", 1, dials);
-    const Step clickFun21 = checkLock(lock, onTargets, controls, "clickFun2", playFrom(opening));
+    const auto controls = numbered(dials.steppedBy == SteppedBy::Dials ? dials.dial : dials.button, 1, dials.count);
+    const Step clickFun21 = checkLock(lock, onTargets, controls, "clickFun2", open);
 
     Steps steps;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Step stepDial{
-            [i](const Thing& thing) { dialOf(thing, i).gotoAndStop(dialOf(thing, i).currentFrame() + 1); },
-            {{Need::Kind::Child, "N" + std::to_string(i + 1)}}};
+        const Step stepDial{[i, stem = dials.dial, wraps = dials.wraps](const Thing& thing) {
+                                platform::Clip& dial = dialOf(thing, stem, i);
+                                const bool last = dial.currentFrame() >= dial.totalFrames();
+                                dial.gotoAndStop(last && wraps ? 1 : dial.currentFrame() + 1);
+                            },
+                            {{Need::Kind::Child, dials.dial + std::to_string(i + 1)}}};
         steps.push_back(onClick(controls[i], "clickFun2", {sound(lock.clickSound), stepDial, clickFun21}));
     }
     return inOrder(steps);
 }
 
-}  // namespace
-
-Step showDials(const std::string& answer) {
+Step showDials(const std::string& answer, const std::string& dial) {
     return {[=](const Thing& thing) {
                 const std::vector<int>& targets = targetsOf(thing, answer);
-                for (std::size_t i = 0; i < targets.size(); ++i) dialOf(thing, i).gotoAndStop(targets[i]);
+                for (std::size_t i = 0; i < targets.size(); ++i) dialOf(thing, dial, i).gotoAndStop(targets[i]);
             },
             {{Need::Kind::Answer, answer}},
             true};
 }
 
-Behaviour dialLock(int dials, const Lock& lock, const Animation& opening, SteppedBy steppedBy) {
+Behaviour dialLock(const Dials& dials, const Lock& lock, const Animation& opening) {
     Behaviour clip;
-    clip.at(1, {stop(), jumpWhen({lock.solved}, opening.last), armDials(dials, lock, steppedBy, 2)});
-    clip.at(opening.last, {showDials(lock.answer)});
+    clip.at(1, {stop(), jumpWhen({lock.solved}, opening.last), dialControls(dials, lock, playFrom(2))});
+    clip.at(opening.last, {showDials(lock.answer, dials.dial)});
     animate(clip, opening);
     return clip;
 }
 
-Behaviour dialPanel(int dials, const Lock& lock, const std::string& openerFlag) {
-    return Behaviour()
-        .label("a", 2)
-        .label("b", 3)
-        .at(1, {stop(), jumpWhen({openerFlag}, "a"), openOnClick("btn1", "btn_fun1", openerFlag, {playFrom(2)})})
-        .at(2, {stop(), jumpWhen({lock.solved}, "b"), armDials(dials, lock, SteppedBy::Dials, "b")})
-        .at(3, {stop(), showDials(lock.answer), parentJump("b")});
+Behaviour dialLock(int dials, const Lock& lock, const Animation& opening, SteppedBy steppedBy) {
+    return dialLock(Dials{.count = dials, .steppedBy = steppedBy}, lock, opening);
 }
 
 }  // namespace frame

@@ -30,7 +30,7 @@ Behaviour ending(const Ending& ending) {
 
     Behaviour clip;
     if (ending.start == Ending::Start::WhenShown) {
-        clip.at(1, {takeOver});
+        clip.at(1, {unlessAll(ending.startsWhen, {stop()}), when(ending.startsWhen, {takeOver})});
     } else {
         clip.at(1, {stop()}).at(2, {takeOver});
         if (!ending.flag.empty()) clip.at(1, {jumpWhen({ending.flag}, ending.last)});

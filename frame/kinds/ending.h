@@ -21,6 +21,7 @@ struct Ending {
     Start start = Start::WhenShown;
     std::string flag{};  // the use flag of an ending that is a drop target
     Finish finish = Finish::WaitThenClear;
+    Flags startsWhen{};  // one that starts when shown waits, still, until these are set
 };
 
 Behaviour ending(const Ending& ending);

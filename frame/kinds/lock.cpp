@@ -13,8 +13,8 @@ Step checkLock(const Lock& lock, std::function<bool(const Thing&)> arranged, con
                const std::string& handler, const Step& open) {
     Steps success{write(lock.solved)};
     for (const std::string& control : controls) success.push_back(disarm(control, handler));
-    if (lock.removes > 0) success.push_back(removeItem(lock.removes));
-    success.push_back(after(lock.delay, {open}));
+    for (const int item : lock.removes) success.push_back(removeItem(item));
+    success.push_back(after(lock.delay, {lock.openingSound.empty() ? inOrder({}) : sound(lock.openingSound), open}));
     return unless(lock.solved,
                   {guarded(std::move(arranged), {{Need::Kind::Answer, lock.answer}}, {when(lock.gates, success)})});
 }

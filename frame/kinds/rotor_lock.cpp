@@ -6,7 +6,6 @@
 namespace frame {
 namespace {
 
-constexpr int rotorCount = 4;
 constexpr int framesPerTurn = 5;
 
 std::string stopLabel(int stop) {
@@ -32,7 +31,7 @@ Step showRotors(const std::string& answer) {
 
 }  // namespace
 
-Behaviour rotorLock(const Lock& lock, const Animation& opening, TurnedBy turnedBy) {
+Behaviour rotorLock(const Lock& lock, const Animation& opening, TurnedBy turnedBy, int rotorCount) {
     const auto onTargets = [answer = lock.answer](const Thing& thing) {
         const std::vector<int>& targets = targetsOf(thing, answer);
         for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -59,12 +58,16 @@ Behaviour rotorLock(const Lock& lock, const Animation& opening, TurnedBy turnedB
 
 Behaviour rotor(const Rotor& rotor) {
     Behaviour clip;
-    for (int number = 1; number <= rotor.stops; ++number) {
-        const int frame = std::max(1, (number - 1) * framesPerTurn);
+    const int stops = rotor.stopFrames.empty() ? rotor.stops : static_cast<int>(rotor.stopFrames.size());
+    int frame = 1;
+    for (int number = 1; number <= stops; ++number) {
+        frame = rotor.stopFrames.empty() ? std::max(1, (number - 1) * framesPerTurn) : rotor.stopFrames[number - 1];
         clip.label(stopLabel(number), frame).at(frame, {stop()});
-        if (number > 1 || rotor.checksAtFirstStop) clip.at(frame, {callHolder("checkfun")});
+        const bool checks = rotor.checkStop > 0 ? number == rotor.checkStop : number > 1 || rotor.checksAtFirstStop;
+        if (checks) clip.at(frame, {callHolder("checkfun")});
     }
-    return clip.at(rotor.stops * framesPerTurn, {goTo(1)});
+    // After its last stop it turns on to its first.
+    return clip.at(frame + framesPerTurn, {goTo(1)});
 }
 
 }  // namespace frame

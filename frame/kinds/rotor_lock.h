@@ -7,11 +7,13 @@ namespace frame {
 
 enum class TurnedBy { Rotors, Buttons };  // the buttons are `S1` to `S4`
 
-Behaviour rotorLock(const Lock& lock, const Animation& opening, TurnedBy turnedBy);
+Behaviour rotorLock(const Lock& lock, const Animation& opening, TurnedBy turnedBy, int rotors = 4);
 
 struct Rotor {
-    int stops;               // labelled "a", "b", …, on frames 1, 5, 10, …
-    bool checksAtFirstStop;  // at every other stop it always has its lock check
+    int stops;               // labelled "a", "b", …, on frames 1, 5, 10, … unless `stopFrames` says where
+    bool checksAtFirstStop;  // at every other stop it always has its lock check, unless `checkStop` names one
+    std::vector<int> stopFrames{};
+    int checkStop = 0;  // the one stop, counted from 1, at which it has the lock checked
 };
 
 Behaviour rotor(const Rotor& rotor);

@@ -17,6 +17,10 @@ Behaviour lockDisplay(const std::string& solved, const std::string& answer) {
     return clip.at(1, {stop(), when({solved}, {showDials(answer)})});
 }
 
+Behaviour offeringTwin(const Flags& flags, int last, const Offer& reward) {
+    return Behaviour().at(1, {stop(), jumpWhen(flags, last)}).at(last, {stop(), offer(reward)});
+}
+
 Behaviour twinView(const std::string& original) {
     Behaviour clip;
     clip.changes = false;

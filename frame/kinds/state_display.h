@@ -11,5 +11,8 @@ Behaviour stateDisplay(const std::string& flag, const Steps& end = {});
 Behaviour lockDisplay(const std::string& solved, const std::string& answer);
 // Shows the state of another class of clip, for which it stands wherever that is seen from afar.
 Behaviour twinView(const std::string& original);
+// A copy of a clip in a scene of its own, where it is live: it shows its last frame once the flags are set, and there
+// offers the reward of the original, which is taken once from either.
+Behaviour offeringTwin(const Flags& flags, int last, const Offer& reward);
 
 }  // namespace frame

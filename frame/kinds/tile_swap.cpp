@@ -12,17 +12,14 @@ namespace {
 using platform::Clip;
 using platform::Point;
 
-Clip& tileOf(const Thing& thing, int number) {
-    return thing.clip["i" + std::to_string(number)];
-}
-
 // Calls `visit` with each tile and the place on which it belongs.
-void visitTiles(const Thing& thing, const std::string& answer, const std::function<void(Clip&, Point)>& visit) {
+void visitTiles(const Thing& thing, const std::string& answer, const std::string& stem,
+                const std::function<void(Clip&, Point)>& visit) {
     const std::vector<int>& ramArray = targetsOf(thing, answer);
     int number = 0;
     for (const int place : ramArray) {
-        Clip& tile = tileOf(thing, ++number);
-        if (const platform::Figure* start = tileOf(thing, place).figure()) {
+        Clip& tile = thing.clip[stem + std::to_string(++number)];
+        if (const platform::Figure* start = thing.clip[stem + std::to_string(place)].figure()) {
             visit(tile, {start->placement.e, start->placement.f});
         }
     }
@@ -34,15 +31,26 @@ void swap(Clip& first, Clip& second) {
     second.setPosition(place);
 }
 
-void armTiles(const Thing& thing, const std::vector<std::string>& tiles, const Step& click, const Step& checkover) {
+void markPick(Clip& tile, bool picked) {
+    if (Clip* mark = tile.child("picked")) mark->setVisible(picked);
+}
+
+void armTiles(const Thing& thing, const std::vector<std::string>& tiles, const Step& click, const Step& checkover,
+              bool marksPick) {
     const auto picked = std::make_shared<Clip*>(nullptr);
     for (const std::string& name : tiles) {
         Clip& tile = thing.clip[name];
+        markPick(tile, false);
         arm(tile, "fun", [=, &tile] {
             click.run(thing);
-            if (!*picked) *picked = &tile;
+            if (!*picked) {
+                *picked = &tile;
+                if (marksPick) markPick(tile, true);
+            }
             if (*picked == &tile) return;
-            swap(*std::exchange(*picked, nullptr), tile);
+            Clip& first = *std::exchange(*picked, nullptr);
+            markPick(first, false);
+            swap(first, tile);
             checkover.run(thing);
         });
     }
@@ -50,20 +58,30 @@ void armTiles(const Thing& thing, const std::vector<std::string>& tiles, const S
 
 }  // namespace
 
-Behaviour tileSwap(int tiles, const Lock& lock, const Steps& end) {
-    const auto onTargets = [answer = lock.answer](const Thing& thing) {
+Behaviour tileSwap(int tiles, const Lock& lock, const Steps& end, const TileSwapForm& form) {
+    const auto onTargets = [answer = lock.answer, stem = form.tile](const Thing& thing) {
         bool all = true;
-        visitTiles(thing, answer, [&](const Clip& tile, Point place) { all = all && tile.position() == place; });
+        visitTiles(thing, answer, stem, [&](const Clip& tile, Point place) { all = all && tile.position() == place; });
         return all;
     };
-    const auto names = numbered("i", 1, tiles);
+    const auto names = numbered(form.tile, 1, tiles);
+    const int solvedFrame = form.opening ? form.opening->last : 2;
     const Step click = sound(lock.clickSound);
-    const Step checkover = checkLock(lock, onTargets, names, "fun", goTo(2));
-    const Step arming{[=](const Thing& thing) { armTiles(thing, names, click, checkover); },
-                      joined({click.needs, checkover.needs, needsOf(Need::Kind::Child, names)})};
-    const Step showSolved{
-        [answer = lock.answer](const Thing& thing) { visitTiles(thing, answer, &Clip::setPosition); }, {}, true};
-    return Behaviour().at(1, {stop(), jumpWhen({lock.solved}, 2), arming}).at(2, {stop(), showSolved}).at(2, end);
+    const Step checkover = checkLock(lock, onTargets, names, "fun", form.opening ? playFrom(2) : goTo(2));
+    const Step arming{
+        [=, marksPick = form.marksPick](const Thing& thing) { armTiles(thing, names, click, checkover, marksPick); },
+        joined({click.needs, checkover.needs, needsOf(Need::Kind::Child, names)})};
+    const Step showSolved{[answer = lock.answer, stem = form.tile](const Thing& thing) {
+                              visitTiles(thing, answer, stem, &Clip::setPosition);
+                          },
+                          {},
+                          true};
+
+    Behaviour clip;
+    clip.at(1, {stop(), jumpWhen({lock.solved}, solvedFrame), arming});
+    if (form.checksOnEntry) clip.at(1, {checkover});
+    if (form.opening) animate(clip, *form.opening);
+    return clip.at(solvedFrame, {stop(), showSolved}).at(solvedFrame, end);
 }
 
 }  // namespace frame

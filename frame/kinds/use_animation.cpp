@@ -10,9 +10,9 @@ Behaviour useAnimation(const std::string& flag, const Animation& animation) {
     return clip;
 }
 
-Behaviour firstViewAnimation(const std::string& flag, const Animation& animation) {
+Behaviour firstViewAnimation(const std::string& flag, const Animation& animation, const Flags& startsWhen) {
     Behaviour clip;
-    clip.at(1, {jumpWhen({flag}, animation.last)});
+    clip.at(1, {jumpWhen({flag}, animation.last), unlessAll(startsWhen, {stop()})});
     animate(clip, animation);
     return clip;
 }

@@ -7,8 +7,8 @@ namespace frame {
 
 // A rule or another clip plays it from frame 2; once the flag is set it shows its last frame.
 Behaviour useAnimation(const std::string& flag, const Animation& animation);
-// It plays by itself for as long as the flag is clear.
-Behaviour firstViewAnimation(const std::string& flag, const Animation& animation);
+// It plays by itself for as long as the flag is clear, and, with `startsWhen`, only once those flags are all set.
+Behaviour firstViewAnimation(const std::string& flag, const Animation& animation, const Flags& startsWhen = {});
 
 struct AnimationStage {
     std::string flag;  // set once the stage is done

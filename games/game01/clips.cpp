@@ -118,6 +118,16 @@ Library boards() {
     };
 }
 
+// A panel that its button `btn1` opens (frame "a") and that, once solved (frame "b"), sends its holder to "b".
+Behaviour dialPanel(int dials, const Lock& lock, const std::string& openerFlag) {
+    return Behaviour()
+        .label("a", 2)
+        .label("b", 3)
+        .at(1, {stop(), jumpWhen({openerFlag}, "a"), openOnClick("btn1", "btn_fun1", openerFlag, {playFrom(2)})})
+        .at(2, {stop(), jumpWhen({lock.solved}, "b"), dialControls({.count = dials}, lock, playFrom("b"))})
+        .at(3, {stop(), showDials(lock.answer), parentJump("b")});
+}
+
 Library locks() {
     const Lock postHatch{.answer = "threeDials", .gates = {"Clue_saw5"}, .solved = "num5_Corrected"};
     const Animation hatchOpening = slideOpening(19).then({offer(38)});

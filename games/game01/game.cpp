@@ -81,7 +81,7 @@ std::vector<Rule> rules() {
 
 Game game() {
     return {
-        .settings = {.innerViewItems = {{1, "iner1"}, {17, "iner2"}, {38, "iner3"}},
+        .settings = {.innerViewItems = {{1, {"iner1"}}, {17, {"iner2"}}, {38, {"iner3"}}},
                      .usedUpChecks = {{1, {"hammer_taken1"}},
                                       {17, {"ladder_taken1"}},
                                       {.item = 39, .flags = {"i39_Hit1", "i39_Hit2"}, .onClose = false}},

@@ -16,7 +16,7 @@ Lock ungatedLock(int number) {
 Lock lock(int number, int removes = 0) {
     Lock gated = ungatedLock(number);
     gated.gates = {"Clue_saw" + std::to_string(number)};
-    gated.removes = removes;
+    if (removes > 0) gated.removes = {removes};
     return gated;
 }
 
@@ -41,7 +41,8 @@ Library locks() {
 
         // The signal-flag rack and its drawer.
         {"vbchg_221",
-         tileSwap(8, {.answer = "tiles", .gates = {"swapclue_saw"}, .solved = "swap_done", .removes = 7, .delay = 200},
+         tileSwap(8,
+                  {.answer = "tiles", .gates = {"swapclue_saw"}, .solved = "swap_done", .removes = {7}, .delay = 200},
                   {unless("Dropned_done", {playByName("Dr")})})},
         {"vjjh_230", useAnimation("Dropned_done", slideOpening(10).then({write("Dropned_done"), offer(20)}))},
     };

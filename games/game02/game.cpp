@@ -12,8 +12,13 @@ Settings settings() {
         .frames = {.end = 80},
         .flagOnlyViews = {{"iner4", "swapclue_saw"}, {"iner5", "Clue_saw5"}},
         .navigation = NavigationTable::extended().with({"bzoom3"}),
-        .innerViewItems =
-            {{2, "iner1"}, {5, "iner2"}, {4, "iner3"}, {7, "iner4"}, {9, "iner5"}, {11, "iner6"}, {15, "iner7"}},
+        .innerViewItems = {{2, {"iner1"}},
+                           {5, {"iner2"}},
+                           {4, {"iner3"}},
+                           {7, {"iner4"}},
+                           {9, {"iner5"}},
+                           {11, {"iner6"}},
+                           {15, {"iner7"}}},
         .usedUpChecks = {{5, {"compose_taken1"}}, {.item = 3, .flags = {"i3_Hit1", "i3_Hit2"}, .onClose = false}},
         .reusableItems = {{3, {"i3_Hit1", "i3_Hit2"}}},
     };

@@ -112,6 +112,8 @@ public:
     // A clip that has a script when its frame 1 runs plays, unless it is stopped.
     void addFrameScript(int frame, Action script);
     bool playing() const { return playing_.value_or(false); }
+    // A clip that plays in a loop by design, for as long as it is shown: its playing keeps nothing waiting for it.
+    void setLoopsForEver(bool loops);
     void play();
     void stop();
     void gotoAndStop(int frame);
@@ -243,6 +245,7 @@ private:
     long entries_ = 0;             // how often a frame was entered; 0 while frame 1 waits
     std::optional<bool> playing_;  // unset until the clip is played or stopped, or its frame 1 runs
     TimerId playTimer_ = 0;
+    bool loopsForEver_ = false;
     std::vector<std::pair<std::string, int>> labels_;
     std::multimap<int, Action> scripts_;
 

@@ -91,8 +91,19 @@ void Clip::setPlaying(bool playing) {
     if (!playing) {
         cancel(std::exchange(playTimer_, 0));
     } else if (playTimer_ == 0 && length_ > 1) {
-        playTimer_ = stage_.schedule(*this, Stage::Micros(std::lround(1e6 / rate_)), Stage::Pace::Animation,
+        playTimer_ = stage_.schedule(*this, Stage::Micros(std::lround(1e6 / rate_)),
+                                     loopsForEver_ ? Stage::Pace::Loop : Stage::Pace::Animation,
                                      [this] { enterFrame(frame_ < length_ ? frame_ + 1 : 1); });
+    }
+}
+
+void Clip::setLoopsForEver(bool loops) {
+    if (loopsForEver_ == loops) return;
+    loopsForEver_ = loops;
+    // A clip that is playing goes on at the new pace.
+    if (playing()) {
+        cancel(std::exchange(playTimer_, 0));
+        setPlaying(true);
     }
 }
 

@@ -33,7 +33,7 @@ public:
     void advanceTo(Millis time);
     // When something is next due; empty while nothing is.
     std::optional<Millis> nextDue() const;
-    // Whether a clip plays, a tween runs or a one-shot delay is pending.
+    // Whether a clip plays, a tween runs or a one-shot delay is pending. A clip that loops by design does not count.
     bool busy() const;
     // Whether a clip plays, a tween runs or a clip is dragged.
     bool moving() const;
@@ -74,7 +74,7 @@ private:
 
     using Micros = std::chrono::microseconds;
     static constexpr Micros displayTick{16'667};
-    enum class Pace { Once, Interval, Animation };
+    enum class Pace { Once, Interval, Animation, Loop };
     struct Timer {
         const Clip* owner;
         Micros period;

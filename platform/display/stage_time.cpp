@@ -56,7 +56,8 @@ std::optional<Millis> Stage::nextDue() const {
 
 bool Stage::busy() const {
     return std::ranges::any_of(timers_, [&](const auto& entry) {
-        return entry.second.pace != Pace::Interval && entry.first.second != idleTimer_;
+        const Pace pace = entry.second.pace;
+        return pace != Pace::Interval && pace != Pace::Loop && entry.first.second != idleTimer_;
     });
 }
 

@@ -173,10 +173,102 @@ TEST_F(Items, ABoardTakesEachPieceInAFittingSocketAndCompletesAfterItsDelay) {
     }
 }
 
+TEST_F(Items, EachRefusalHidesTheHintOnItsOwnTimeAndMayBeMadeAnywhereInTheScene) {
+    tables.settings.hintBoxTime = 1000;
+    tables.clips["hint"] = Behaviour().at(1, {stop(), hide()});
+    tables.rules = {{.scene = "zoom1",
+                     .items = {3},
+                     .flag = "used",
+                     .target = {"KAnim"},
+                     .gates = {"gate"},
+                     .hint = "txtbox",
+                     .hintAnywhere = true}};
+    playIn("zoom1", {3});
+    drop(1, clip("Dr"));
+    wait(600);
+    drop(1, subject()["f"]);
+    wait(399);
+    EXPECT_TRUE(clip("txtbox").visible());
+    wait(1);
+    EXPECT_FALSE(clip("txtbox").visible());
+    wait(1000);
+    EXPECT_FALSE(clip("txtbox").visible());
+    EXPECT_FALSE(flag("used"));
+}
+
+TEST_F(Items, ARuleMayTestItsOwnChildOnAFrameOrLater) {
+    tables.clips["subject"] = Behaviour().at(1, {stop()}).at(30, {stop()});
+    tables.rules = {{.scene = "zoom1",
+                     .items = {3},
+                     .flag = "used",
+                     .target = {"KAnim", 20, true},
+                     .effect = goTo(30),
+                     .hitChild = "mc"}};
+    playIn("zoom1", {3});
+    drop(1, subject()["mc"]);
+    EXPECT_FALSE(flag("used"));
+    subject().gotoAndStop(25);
+    drop(1, subject()["f"]);
+    EXPECT_FALSE(flag("used"));
+    drop(1, subject()["mc"]);
+    EXPECT_TRUE(flag("used"));
+    EXPECT_EQ(subject().currentFrame(), 30);
+}
+
+TEST_F(Items, ABoardFilledInOrderTakesOnlyItsFirstEmptySocketAndMayStayStillWhenFull) {
+    tables.clips["subject"] = useAnimation("solved", {.last = 10}).at(1, {pieceDisplay("hit", 3)});
+    tables.rules = {boardRule("zoom1", {"KAnim"},
+                              {.family = "hit",
+                               .solved = "solved",
+                               .fitting = anyOf({3, 4, 5}, 3),
+                               .piecesPlay = false,
+                               .playsWhenFull = false,
+                               .inOrder = true})};
+    playIn("zoom1", {3, 4, 5});
+    drop(1, subject()["i2"]);
+    EXPECT_FALSE(flag("hit2"));
+    drop(1, subject()["i1"]);
+    drop(1, subject()["i3"]);
+    EXPECT_FALSE(flag("hit3"));
+    drop(1, subject()["i2"]);
+    drop(1, subject()["i3"]);
+    EXPECT_TRUE(flag("solved"));
+    wait(1000);
+    EXPECT_EQ(subject().currentFrame(), 1);
+}
+
+TEST_F(Items, AClickItemIsTappedNeverDraggedAndItsTapFollowsItFromSlotToSlot) {
+    int taps = 0;
+    tables.settings.clickItems = {{4, [&taps](GameMc&) { ++taps; }}};
+    tables.rules = {{"zoom1", {3}, "used", {"Dr"}}, {"zoom1", {4}, "used2", {"Dr"}}};
+    playIn("zoom1", {3, 4});
+    const platform::Rect home = slot(2).stageBounds();
+    drop(2, clip("Dr"));
+    EXPECT_EQ(slot(2).stageBounds(), home);
+    EXPECT_FALSE(flag("used2"));
+    drop(1, clip("Dr"));
+    EXPECT_THAT(shownItems(), ElementsAre(4));
+    EXPECT_EQ(taps, 0);
+    rig->device.tap(slot(1));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Items, AnItemMayOpenAnotherViewOnceAFlagIsSet) {
+    tables.settings.innerViewItems = {{4, {"iner1", "gate", "iner2"}}};
+    tables.otherLabels["iner2"] = 31;
+    playIn("zoom1", {4});
+    rig->device.tap(slot(1));
+    EXPECT_EQ(rig->label(), "iner1");
+    tap("closeBtn");
+    rig->game.write("gate");
+    rig->device.tap(slot(1));
+    EXPECT_EQ(rig->label(), "iner2");
+}
+
 class InnerView : public Items {
 protected:
     InnerView() {
-        tables.settings.innerViewItems = {{4, "iner1"}, {5, "iner1"}};
+        tables.settings.innerViewItems = {{4, {"iner1"}}, {5, {"iner1"}}};
         tables.settings.usedUpChecks = {{4, {"used2"}}};
         tables.settings.flagOnlyViews = {{"iner1", "clue"}};
         tables.rules = {{"iner1", {3}, "used", {"Dr"}}, {"iner1", {6}, "used2", {"Dr"}}};

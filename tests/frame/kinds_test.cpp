@@ -20,7 +20,7 @@ protected:
         rig->device.type(text);
     }
 
-    const Lock lock{.answer = "code", .gates = {"gate"}, .solved = "solved", .removes = 5};
+    const Lock lock{.answer = "code", .gates = {"gate"}, .solved = "solved", .removes = {5}};
 };
 
 TEST_F(Kinds, AFarViewShowsTheStateAndDoesNothingElse) {
@@ -68,6 +68,17 @@ TEST_F(Kinds, ASceneChangeLiftsADiscardedClipsBlockUnlessThatClipMadeTheJump) {
     EXPECT_TRUE(blocked());
 }
 
+TEST_F(Kinds, ABlockEndsWithTheClipThatSetItWhenItsHolderMovesOn) {
+    tables.clips["lid"] = Behaviour().at(1, {stop(), block()});
+    playWith(Behaviour().at(1, {stop(), after(100, {goTo(2)})}).at(2, {stop()}));
+    wait(50);
+    EXPECT_TRUE(blocked());
+    wait(100);
+    EXPECT_FALSE(blocked());
+    tap("downbtn");
+    EXPECT_EQ(rig->label(), "main1");
+}
+
 TEST_F(Kinds, EveryEndingBlocksOnItsLastFrameAndLeavesTheSaveEmpty) {
     const std::vector<std::tuple<Ending::Finish, std::size_t, std::size_t>> cases{
         {Ending::Finish::WaitThenClear, 0, 4}, {Ending::Finish::ClearThenWait, 1, 4}, {Ending::Finish::AtOnce, 3, 3}};
@@ -109,6 +120,121 @@ TEST_F(Kinds, DialsDoNotWrapAndOpenOnlyWithTheGate) {
     comeAgain();
     EXPECT_EQ(subject().currentFrame(), 10);
     EXPECT_EQ(clip("N1").currentFrame(), 4);
+}
+
+TEST_F(Kinds, DialsMayWrapAndTakeASecondTargetAndALockMayRemoveItemsAndSoundWhenItsDelayEnds) {
+    tables.answers["code"] = {2, 4};
+    playWith(dialLock({.count = 2, .wraps = true},
+                      {.answer = "code",
+                       .solved = "solved",
+                       .removes = {6, 5},
+                       .clickSound = "",
+                       .openingSound = "dooropen",
+                       .alsoAccepted = {{2, 3}}},
+                      {.last = 10}),
+             {5, 6, 7});
+    tap("N1", 4);
+    EXPECT_EQ(clip("N1").currentFrame(), 1);
+    tap("N1");
+    tap("N2", 2);
+    EXPECT_TRUE(flag("solved"));
+    EXPECT_THAT(storedItems(), ElementsAre(7));
+    EXPECT_THAT(heard(), IsEmpty());
+    wait(500);
+    EXPECT_THAT(heard(), ElementsAre("dooropen"));
+}
+
+TEST_F(Kinds, AClickOrderPanelStartsOverAfterAWrongPressAndAPressAllPanelCountsEachButtonOnce) {
+    tables.answers["order"] = {3, 1, 2};
+    playWith(clickOrderPanel(
+        {.answer = "order", .solved = "solved", .buttons = 3, .button = "N", .success = write("used")}));
+    for (const char* button : {"N3", "N1", "N3"}) tap(button);
+    EXPECT_EQ(clip("N3").currentFrame(), 1);
+    for (const char* button : {"N3", "N1", "N2"}) tap(button);
+    EXPECT_TRUE(flag("solved"));
+    wait(199);
+    EXPECT_FALSE(flag("used"));
+    wait(1);
+    EXPECT_TRUE(flag("used"));
+    comeAgain();
+    tap("N1");
+    EXPECT_EQ(clip("N1").currentFrame(), 2);
+    EXPECT_THAT(heard(), IsEmpty());
+
+    playWith(pressAllPanel({.solved = "solved", .buttons = 4, .button = "N"}));
+    for (const char* button : {"N1", "N1", "N2", "N3"}) tap(button);
+    EXPECT_FALSE(flag("solved"));
+    tap("N4");
+    EXPECT_TRUE(flag("solved"));
+}
+
+TEST_F(Kinds, AStepperWritesItsFlagOnItsLastStepAndAFittedContainerOpensFromItsRest) {
+    playWith(stepper({.solved = "solved", .last = 4, .trigger = "mc"}));
+    tap("mc", 2);
+    EXPECT_FALSE(flag("solved"));
+    tap("mc", 2);
+    EXPECT_TRUE(flag("solved"));
+    EXPECT_EQ(subject().currentFrame(), 4);
+
+    tables.rules = {{"zoom1", {3}, "used", {"KAnim"}}};
+    playWith(container({.flag = "solved", .opening = {.last = 20}, .fitted = "used", .fitting = {.last = 10}}), {3});
+    tap("mc");
+    EXPECT_FALSE(flag("solved"));
+    drop(1, subject()["f"]);
+    wait(400);
+    EXPECT_EQ(subject().currentFrame(), 10);
+    comeAgain();
+    EXPECT_EQ(subject().currentFrame(), 10);
+    tap("mc");
+    EXPECT_TRUE(flag("solved"));
+    wait(400);
+    EXPECT_EQ(subject().currentFrame(), 20);
+}
+
+TEST_F(Kinds, ATileSwapMayBeAnOpeningThatMarksItsPickAndChecksOnEntry) {
+    tables.answers["code"] = {2, 1, 3};
+    const Lock swapLock{.answer = "code", .solved = "solved", .clickSound = ""};
+    playWith(tileSwap(3, swapLock, {offer(3)}, {.tile = "N", .opening = Animation{.last = 12}}));
+    tap("N1");
+    tap("N2");
+    EXPECT_TRUE(flag("solved"));
+    wait(500);
+    EXPECT_EQ(subject().currentFrame(), 2);
+    wait(500);
+    EXPECT_EQ(subject().currentFrame(), 12);
+
+    tables.answers["code"] = {1, 2, 3};
+    playWith(tileSwap(3, swapLock, {}, {.tile = "N", .checksOnEntry = true}));
+    EXPECT_TRUE(flag("solved"));
+}
+
+TEST_F(Kinds, AnOfferingTwinOffersOnceTheFlagIsSetAndAFirstViewMayWaitForItsFlags) {
+    playWith(offeringTwin({"gate"}, 9, {.item = 3}));
+    EXPECT_EQ(subject().currentFrame(), 1);
+    rig->game.write("gate");
+    comeAgain();
+    EXPECT_EQ(subject().currentFrame(), 9);
+    tap("oc");
+    wait(800);
+    EXPECT_THAT(storedItems(), ElementsAre(3));
+
+    playWith(firstViewAnimation("used", {.last = 9}, {"gate"}));
+    wait(500);
+    EXPECT_EQ(subject().currentFrame(), 1);
+    rig->game.write("gate");
+    comeAgain();
+    wait(500);
+    EXPECT_EQ(subject().currentFrame(), 9);
+}
+
+TEST_F(Kinds, AClipThatLoopsByDesignKeepsNothingWaiting) {
+    playWith(Behaviour().at(1, {loopForEver()}).at(30, {playOn()}));
+    wait(100);
+    EXPECT_TRUE(subject().playing());
+    EXPECT_FALSE(rig->device.stage().busy());
+    const int before = subject().currentFrame();
+    wait(100);
+    EXPECT_NE(subject().currentFrame(), before);
 }
 
 TEST_F(Kinds, WithStepButtonsTheDialsTakeNoClicks) {

@@ -96,6 +96,124 @@ TEST_F(Screens, ASaveObjectIsOutsideInput) {
     }
 }
 
+TEST_F(Screens, CountersComeBackFromTheirKeyOrTheValueThatTheirAbsenceMeans) {
+    tables.counters = {{"pen_count", 0}, {"stage", 1}, {"word", "a"}};
+    tables.countersWhenAbsent = {{"stage", 5}};
+    tables.countersAsText = {"pen_count"};
+    using Counters = decltype(tables.counters);
+    const std::vector<std::pair<std::vector<std::pair<std::string, platform::Value>>, Counters>> cases{
+        {{{"pen_count", "2"}, {"stage", 3}, {"word", "b"}}, {{"pen_count", 2}, {"stage", 3}, {"word", "b"}}},
+        {{}, {{"pen_count", 0}, {"stage", 5}, {"word", "a"}}},
+        {{{"pen_count", "2x"}, {"stage", "4"}}, {{"pen_count", 0}, {"stage", 4}, {"word", "a"}}},
+    };
+    for (const auto& [keys, restored] : cases) {
+        save = platform::makeRecord();
+        for (const auto& [key, value] : keys) save->set(key, value);
+        playIn("zoom1");
+        EXPECT_EQ(rig->game.data().counters, restored);
+    }
+    rig->game.writeCounter("pen_count", 3);
+    EXPECT_EQ(rig->host.save->get("pen_count").text(), "3");
+    rig->game.data().resets();
+    EXPECT_EQ(rig->game.data().counters, (Counters{{"pen_count", 0}, {"stage", 1}, {"word", "a"}}));
+}
+
+TEST_F(Screens, TheGamesOwnTimeObeysThePauseIfAskedAndEndsWithPlay) {
+    playAnew();
+    int obeying = 0;
+    int ignoring = 0;
+    int once = 0;
+    rig->game.every(100, GameMc::Pause::Obeyed, [&] { ++obeying; });
+    rig->game.every(100, GameMc::Pause::Ignored, [&] { ++ignoring; });
+    rig->game.after(250, [&] { ++once; });
+    wait(350);
+    rig->game.pausevar = true;
+    wait(300);
+    EXPECT_EQ(std::tuple(obeying, ignoring, once), std::tuple(3, 6, 1));
+    rig->game.after(100, [&] { ++once; });
+    rig->game.removel();
+    wait(500);
+    EXPECT_EQ(std::tuple(obeying, ignoring, once), std::tuple(3, 6, 1));
+}
+
+TEST_F(Screens, TheGameHasHooksAndARowMayRunAStepOrOnlySound) {
+    std::vector<std::string> calls;
+    const auto note = [&calls](const char* name) { return [&calls, name](GameMc&) { calls.emplace_back(name); }; };
+    Hooks& hooks = tables.settings.hooks;
+    hooks.playScreen = note("play screen");
+    hooks.startOfPlay = note("start");
+    hooks.resumeScene = [&calls](GameMc&) {
+        calls.emplace_back("resume at");
+        return std::string("zoom2");
+    };
+    hooks.sceneExit = note("exit");
+    hooks.backArrow = note("back");
+    hooks.closeUp = note("close-up");
+    hooks.pause = note("pause");
+    hooks.resume = note("resume");
+    hooks.removel = note("removel");
+    tables.settings.navigation =
+        NavigationTable::extended().with({.name = "bzoom3", .sound = "slide", .step = note("row")});
+    playAnew();
+    EXPECT_EQ(rig->label(), "zoom2");
+    tap("downbtn");
+    tap("bzoom3");
+    EXPECT_EQ(rig->label(), "main1");
+    tap("zoom1");
+    EXPECT_THAT(heard(), ElementsAre("arrowsnd", "slide", "arrowsnd"));
+    tap("pausebut");
+    tap("MC");
+    rig->game.removel();
+    EXPECT_THAT(calls, ElementsAre("play screen", "start", "resume at", "back", "exit", "row", "close-up", "exit",
+                                   "pause", "resume", "removel"));
+}
+
+TEST_F(Screens, TheBackArrowMayUseAnItemUpAndAViewThatAHotspotOpensReturnsWhereThePlayerStood) {
+    tables.settings.usedUpChecks = {{.item = 4, .flags = {"used"}, .onClose = false, .onStart = false, .onBack = true}};
+    tables.settings.innerViewItems = {{5, {"iner1"}}};
+    tables.settings.navigation = NavigationTable::extended().with({"bzoom3", "iner1"});
+    save->set("used", true);
+    playIn("zoom2", {4, 5});
+    EXPECT_THAT(shownItems(), ElementsAre(4, 5));
+    rig->device.tap(slot(2));
+    tap("closeBtn");
+    tap("downbtn");
+    EXPECT_THAT(shownItems(), ElementsAre(5));
+    tap("bzoom3");
+    EXPECT_EQ(rig->label(), "iner1");
+    tap("clstn");
+    EXPECT_EQ(rig->label(), "main1");
+}
+
+TEST_F(Screens, TheMusicSwitchChecksItsLoopsFirstSoThatMusicOffLeavesThemOff) {
+    tables.settings.sceneLoops = {{.sound = "slide", .scenes = {"zoom1"}, .followsMusicToggle = true}};
+    tables.scenes[1].onEntry = [](GameMc& game) { game.sound().checkLoops(); };
+    playIn("zoom1");
+    EXPECT_TRUE(rig->device.audio().isPlaying("slide"));
+    tap("btnMute");
+    tap("bgsoundBtn");
+    EXPECT_FALSE(rig->device.audio().isPlaying("slide"));
+    EXPECT_FALSE(rig->device.audio().isPlaying("soundBg"));
+    tap("bgsoundBtn");
+    EXPECT_TRUE(rig->device.audio().isPlaying("slide"));
+    EXPECT_TRUE(rig->device.audio().isPlaying("soundBg"));
+}
+
+TEST_F(Screens, AGamesOverlayLiesOverEverySceneButBelowTheBar) {
+    playAnew();
+    platform::Clip& clock = rig->game.control("stageClock");
+    tap("zoom1");
+    EXPECT_FALSE(clock.removed());
+    EXPECT_TRUE(clock.shown());
+    const std::vector<platform::Clip*> layers = clip("screen").children();
+    const auto at = [&](const char* name) {
+        return std::ranges::find_if(
+            layers, [&](const platform::Clip* layer) { return layer->name() == name || layer->child(name); });
+    };
+    EXPECT_LT(at("view"), at("stageClock"));
+    EXPECT_LT(at("stageClock"), at("mcContent"));
+}
+
 TEST_F(Screens, TheEndScreenScoresClearsAndTellsTheLauncher) {
     tables.clips["subject"] = ending({.last = 2, .finish = Ending::Finish::AtOnce});
     const std::map<int, std::string> scores{{0, "1001000"}, {1, "1001000"},      {3, "334333"},

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frame/view.h"
 #include "platform/display/figure.h"
 #include "platform/display/text.h"
 #include "tests/games/survey.h"
@@ -106,13 +107,17 @@ protected:
             const auto& rows = game.settings.navigation.rows;
             const auto row = std::ranges::find(rows, button, &frame::NavigationRow::name);
             exits.insert(row == rows.end() ? button : row->scene);
+            if (row != rows.end() && !row->sceneOnceSet.empty()) exits.insert(row->sceneOnceSet);
         }
         for (const Need& need : needsIn(found)) {
             if (need.kind == Kind::Scene) exits.insert(need.name);
         }
         if (const frame::Scene* scene = game.scene(label)) {
             exits.insert(scene->back);
-            for (const auto& [item, view] : game.settings.innerViewItems) exits.insert(view);
+            for (const auto& [item, view] : game.settings.innerViewItems) {
+                exits.insert(view.view);
+                if (!view.viewOnceSet.empty()) exits.insert(view.viewOnceSet);
+            }
         }
         return exits;
     }
@@ -162,9 +167,40 @@ TEST_P(GameContent, EveryNameInTheTablesResolves) {
                     frame::numbered(rule.sockets->family, 1, static_cast<int>(rule.sockets->fitting.size())));
         expectKnown({Kind::Flag, rule.sockets->solved});
     }
-    for (const auto& [item, view] : settings.innerViewItems) expectKnown({Kind::Scene, view});
-    for (const auto& [item, flags] : settings.reusableItems) expectKnown(Kind::Flag, flags);
-    for (const frame::UsedUpCheck& check : settings.usedUpChecks) expectKnown(Kind::Flag, check.flags);
+    for (const auto& [item, view] : settings.innerViewItems) {
+        expectKnown({Kind::Scene, view.view});
+        if (!view.flag.empty()) {
+            expectKnown({Kind::Flag, view.flag});
+            expectKnown({Kind::Scene, view.viewOnceSet});
+        }
+    }
+    for (const auto& [item, flags] : settings.reusableItems) {
+        expectKnown({Kind::Item, std::to_string(item)});
+        expectKnown(Kind::Flag, flags);
+    }
+    for (const frame::UsedUpCheck& check : settings.usedUpChecks) {
+        expectKnown({Kind::Item, std::to_string(check.item)});
+        expectKnown(Kind::Flag, check.flags);
+    }
+    for (const auto& [item, click] : settings.clickItems) expectKnown({Kind::Item, std::to_string(item)});
+    for (const frame::NavigationRow& row : settings.navigation.rows) {
+        SCOPED_TRACE(row.name);
+        expectKnown({Kind::Scene, row.scene});
+        expectKnown({Kind::Scene, row.sceneOnceSet});
+        expectKnown({Kind::Flag, row.flag});
+        expectKnown({Kind::Sound, row.sound.value_or("")});
+    }
+    for (const frame::SceneLoop& loop : settings.sceneLoops) {
+        SCOPED_TRACE(loop.sound);
+        expectKnown({Kind::Sound, loop.sound});
+        expectKnown({Kind::Flag, loop.stopFlag});
+        for (const std::string& scene : loop.scenes) expectKnown({Kind::Scene, scene});
+    }
+    expectKnown({Kind::Flag, settings.countdownFreezeFlag});
+    for (const auto& [name, value] : game.countersWhenAbsent) EXPECT_TRUE(game.counters.contains(name)) << name;
+    for (const std::string& name : game.countersAsText) {
+        EXPECT_TRUE(game.counters.contains(name) && std::holds_alternative<int>(game.counters.at(name))) << name;
+    }
     for (const frame::FlagOnlyView& view : settings.flagOnlyViews) {
         expectKnown({Kind::Scene, view.label});
         expectKnown({Kind::Flag, view.flag});
@@ -208,7 +244,17 @@ TEST_P(GameContent, TheDrawingsHoldWhatTheTablesExpect) {
 }
 
 TEST_P(GameContent, EverySceneIsACameraOnOneDrawingOnly) {
-    EXPECT_NO_THROW(frame::Drawings(rig.root.assets, rig.root.art, game.scenes));
+    std::map<std::string, Names> drawingsOf;
+    for (const auto& [name, text] : rig.root.assets) {
+        if (!name.starts_with("art/") || !name.ends_with(".svg")) continue;
+        for (const frame::Camera& camera : frame::camerasOf(*rig.root.art.figure(name.substr(4)))) {
+            drawingsOf[camera.scene].insert(name);
+        }
+    }
+    for (const std::string& label : support::sceneLabels(game)) {
+        EXPECT_EQ(drawingsOf[label].size(), 1U)
+            << label << " is a camera on " << testing::PrintToString(drawingsOf[label]);
+    }
 }
 
 TEST_P(GameContent, TheDrawingsAvoidWhatIsSlowToRender) {
@@ -239,8 +285,13 @@ TEST_P(GameContent, EverySceneIsReachedAndLeftEveryItemOfferedAndEveryButtonEasy
         EXPECT_TRUE(offered.contains(std::to_string(picture))) << "nothing offers item " << picture;
     }
     for (const frame::Rule& rule : game.rules) {
-        for (const auto name : platform::split(rule.target.clip, ".")) {
-            EXPECT_TRUE(scenes.at(rule.scene).liveNames.contains(std::string(name))) << name << " in " << rule.scene;
+        std::vector<std::string> named{rule.target.clip, rule.hint};
+        for (const frame::ClipState& also : rule.also) named.push_back(also.clip);
+        for (const std::string& path : named) {
+            for (const auto name : platform::split(path, ".")) {
+                EXPECT_TRUE(scenes.at(rule.scene).liveNames.contains(std::string(name)))
+                    << name << " in " << rule.scene;
+            }
         }
     }
 }

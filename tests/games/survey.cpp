@@ -29,11 +29,15 @@ void inspectButton(const Clip& button, const Rect& window, SceneSurvey& found) {
     }
 }
 
-// Enters the scene with just these flags set.
-void inspect(GameRig& rig, const std::string& label, const frame::Flags& flags, SceneSurvey& found) {
+using Counters = std::map<std::string, frame::Count, std::less<>>;
+
+// Enters the scene with just these flags set, and these counters at these values.
+void inspect(GameRig& rig, const std::string& label, const frame::Flags& flags, SceneSurvey& found,
+             const Counters& counters = {}) {
     frame::GameMc& game = rig.game;
     game.data().resets();
     for (const std::string& flag : flags) game.data().setFlag(flag, true);
+    for (const auto& [name, value] : counters) game.data().counters[name] = value;
     if (rig.label() == label) game.clip().reenterFrame();
     game.clip().gotoAndStop(label);
     if (rig.label() != label) return;
@@ -67,6 +71,24 @@ frame::Flags flagsOf(const frame::Game& game, const SceneSurvey& found) {
     return flags;
 }
 
+// The values that each counter is seen with: its start value, its value when a save lacks it, and some small numbers,
+// which are what prices and stages count to.
+std::vector<Counters> counterStates(const frame::Game& game) {
+    constexpr int largest = 12;
+    std::vector<Counters> states;
+    for (const auto& [name, start] : game.counters) {
+        std::vector<frame::Count> values{start};
+        if (const auto absent = game.countersWhenAbsent.find(name); absent != game.countersWhenAbsent.end()) {
+            values.push_back(absent->second);
+        }
+        for (int number = 0; number <= largest && std::holds_alternative<int>(start); ++number) {
+            values.emplace_back(number);
+        }
+        for (const frame::Count& value : values) states.push_back({{name, value}});
+    }
+    return states;
+}
+
 }  // namespace
 
 std::vector<frame::Need> needsOf(const frame::Behaviour& behaviour) {
@@ -98,6 +120,10 @@ std::map<std::string, SceneSurvey> survey(GameRig& rig) {
                 set.push_back(flag);
                 inspect(rig, label, set, found);
                 inspect(rig, label, {flag}, found);
+            }
+            for (const Counters& counters : counterStates(rig.root.game)) {
+                inspect(rig, label, {}, found, counters);
+                inspect(rig, label, set, found, counters);
             }
         }
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace playtest {
 
@@ -99,13 +100,29 @@ void Hands::type(const std::string& text) {
     spectator_.watch({.kind = Kind::Typing, .text = text}, [&] { app_.device().type(text); });
 }
 
-void Hands::pressEnter() {
-    spectator_.watch({Kind::Enter}, [&] { app_.device().pressKey(platform::Key::Enter); });
+void Hands::pressKey(platform::Key key) {
+    const std::map<platform::Key, std::string> names{{platform::Key::Enter, "Return"},
+                                                     {platform::Key::Left, "Left"},
+                                                     {platform::Key::Right, "Right"},
+                                                     {platform::Key::Up, "Up"},
+                                                     {platform::Key::Down, "Down"}};
+    const auto named = names.find(key);
+    const std::string name = named != names.end() ? named->second : std::string(1, static_cast<char>(key));
+    spectator_.watch({.kind = Kind::Key, .text = name}, [&] { app_.device().pressKey(key); });
+}
+
+void Hands::hover(Point point) {
+    constexpr int moment = 50;
+    if (app_.stage().pointer() == point) return;
+    spectator_.watch({Kind::Move}, [&] { app_.stage().pointerMove(point); });
+    wait(moment);
 }
 
 bool Hands::tryTap(std::string_view path) {
     std::optional<Point> point;
-    for (const Clip* clip : app_.shown(path)) {
+    const std::vector<Clip*> shown = app_.shown(path);
+    if (!shown.empty()) hover(shown.front()->stageBounds().intersected(platform::Stage::area).centre());
+    for (const Clip* clip : shown) {
         if (!point) point = reach(*clip);
     }
     if (!point) return false;

@@ -26,7 +26,9 @@ public:
     void drag(Point from, Point to);
     void turnWheel(Point point, int notches);
     void type(const std::string& text);
-    void pressEnter();
+    void pressKey(platform::Key key);
+    // Moves the pointer there without a press, and gives whatever follows it a moment: a light, a hover picture.
+    void hover(Point point);
     // Taps a clip with this path and settles; false when none is within reach.
     bool tryTap(std::string_view path);
 

@@ -81,11 +81,16 @@ void Navigator::lookAround() {
     hands_.spectator().see(here);
 }
 
-// Nothing for a name that is no hotspot's. One such as "bzoom3" leads to the scene that it ends in, or to a twin of it.
+// Nothing for a name that is no hotspot's. One such as "bzoom3" leads to the scene that it ends in, or to a twin of it,
+// and one such as "main1A" to the room that it begins with.
 std::optional<std::string> Navigator::guessTarget(const std::string& hotspot) const {
     if (hotspot == backArrow) return "";
     if (app_.gameMc()->frameOf(hotspot)) return hotspot;
     if (hotspot.starts_with('b') && app_.gameMc()->frameOf(hotspot.substr(1))) return hotspot.substr(1);
+    const std::size_t alias = hotspot.find_last_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + 1;
+    if (hotspot.starts_with("main") && alias < hotspot.size() && app_.gameMc()->frameOf(hotspot.substr(0, alias))) {
+        return hotspot.substr(0, alias);
+    }
     return std::nullopt;
 }
 

@@ -8,11 +8,11 @@ namespace playtest {
 
 // What the player does; the stage tells where the pointer is afterwards.
 struct Happening {
-    enum class Kind { Time, Tap, Press, Drag, Release, Wheel, Typing, Enter };
+    enum class Kind { Time, Tap, Press, Drag, Release, Move, Wheel, Typing, Key };
 
     Kind kind;
     int notches = 0;
-    std::string text{};
+    std::string text{};  // typed, or the key's name as a window system calls it
 };
 
 // A spectator may throw this to have the app closed and started anew; the player then carries on.

@@ -28,9 +28,29 @@ TEST(Walkthrough, AMistakeIsNamedWithItsLine) {
     for (const char* line :
          {"There | two cells", "  take a => flag", "  zoom1: => flag", "  zoom1: grab a => flag", "  zoom1: tap a",
           "  zoom1: use x on a => flag", "  zoom1: use 1 with a => flag", "  zoom1: dials a 0 => flag",
-          "  zoom1: tiles a 2 2 => flag", "  zoom1: type a b => flag", "  zoom1: look => two flags", "  =>"}) {
+          "  zoom1: tiles a 2 2 => flag", "  zoom1: type a b => flag", "  zoom1: look => two flags", "  =>",
+          "  zoom1: press Home => flag", "  zoom1: click a => flag", "  zoom1: order a => flag"}) {
         EXPECT_THAT([&] { parse(opening + line); }, testing::ThrowsMessage<Error>(HasSubstr("line 3:"))) << line;
     }
+}
+
+TEST(Walkthrough, KeysItemsToClickAndOrdersAreRead) {
+    const Move move = parse(opening + "  zoom1: press Left; press 7; click 12,13; order pad.S 3 1 2 => lit")
+                          .chapters[0]
+                          .steps[0]
+                          .moves[0];
+    ASSERT_EQ(move.actions.size(), 4U);
+    EXPECT_EQ(move.actions[0].text, "Left");
+    EXPECT_EQ(move.actions[1].text, "7");
+    EXPECT_THAT(move.actions[2].numbers, ElementsAre(12, 13));
+    EXPECT_EQ(move.actions[3].clip, "pad.S");
+    EXPECT_THAT(move.actions[3].numbers, ElementsAre(3, 1, 2));
+}
+
+TEST(Walkthrough, AStepMayNameTheKeysOfItsCountdown) {
+    const Step step = parse(opening + "  countdown a b\n  zoom1: tap x => y").chapters[0].steps[0];
+    EXPECT_THAT(step.countdown, ElementsAre("a", "b"));
+    EXPECT_EQ(step.moves.size(), 1U);
 }
 
 TEST(Walkthrough, ExchangesBringEveryTileHome) {

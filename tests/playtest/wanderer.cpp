@@ -25,9 +25,12 @@ void Wanderer::act() {
         void (Wanderer::*act)();
     };
     static constexpr auto habits = std::to_array<Habit>({
-        {54, &Wanderer::tapALiveThing},
+        {48, &Wanderer::tapALiveThing},
         {22, &Wanderer::dragAnItem},
-        {6, &Wanderer::tapAnywhere},
+        {3, &Wanderer::tapAnItem},
+        {3, &Wanderer::moveThePointer},
+        {2, &Wanderer::pressAKey},
+        {4, &Wanderer::tapAnywhere},
         {3, &Wanderer::abandonADrag},
         {4, &Wanderer::scroll},
         {3, &Wanderer::type},
@@ -84,6 +87,24 @@ void Wanderer::dragAnItem() {
     std::vector<Clip*> slots = filledSlots(app_);
     std::erase_if(slots, [&](const Clip* slot) { return !hands_.reach(*slot); });
     if (const auto from = onOneOf(slots)) hands_.drag(*from, onOneOf(inScene(isDropTarget)).value_or(anywhere()));
+}
+
+// An item may open a view, or be one that is tapped.
+void Wanderer::tapAnItem() {
+    std::vector<Clip*> slots = filledSlots(app_);
+    std::erase_if(slots, [&](const Clip* slot) { return !hands_.reach(*slot); });
+    if (const auto point = onOneOf(slots)) hands_.tap(*point);
+}
+
+// Whatever follows the pointer, such as a light, follows it somewhere.
+void Wanderer::moveThePointer() {
+    hands_.hover(anywhere());
+}
+
+void Wanderer::pressAKey() {
+    constexpr auto keys = std::to_array<platform::Key>({platform::Key::Left, platform::Key::Right, platform::Key::Up,
+                                                        platform::Key::Down, platform::Key{'1'}, platform::Key{'2'}});
+    hands_.pressKey(keys[below(keys.size())]);
 }
 
 void Wanderer::abandonADrag() {

@@ -24,6 +24,9 @@ private:
     void tapALiveThing();
     void tapAnywhere();
     void dragAnItem();
+    void tapAnItem();
+    void moveThePointer();
+    void pressAKey();
     void abandonADrag();
     void scroll();
     void type();

@@ -55,6 +55,7 @@ void Mirror::repeat(const Happening& happening) {
         case Kind::Press:
             return window_.pointAt(point, {"mousedown", "1"});
         case Kind::Drag:
+        case Kind::Move:
             return window_.pointAt(point);
         case Kind::Release:
             return window_.pointAt(point, {"mouseup", "1"});
@@ -62,8 +63,8 @@ void Mirror::repeat(const Happening& happening) {
             return window_.pointAt(point, {"click", "--repeat", notches, happening.notches < 0 ? "4" : "5"});
         case Kind::Typing:
             return window_.xdotool({"type", "--", happening.text});
-        case Kind::Enter:
-            return window_.xdotool({"key", "Return"});
+        case Kind::Key:
+            return window_.xdotool({"key", happening.text});
     }
 }
 

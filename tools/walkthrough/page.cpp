@@ -56,6 +56,10 @@ void writeAnswer(std::ostream& out, const Action& action) {
             out << "<kbd>" << first << " &harr; " << second << "</kbd>";
         }
         out << "</p>";
+    } else if (action.verb == Verb::Order) {
+        out << "<p>Press them in this order: ";
+        for (const int button : action.numbers) out << "<kbd>" << button << "</kbd>";
+        out << "</p>";
     } else if (action.verb == Verb::Type) {
         out << "<p>Type <kbd>" << escaped(action.text) << "</kbd></p>";
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <numeric>
@@ -28,8 +29,11 @@ constexpr auto forms = std::to_array<Form>({
     {Verb::Dials, "dials CLIP NUMBERS"},
     {Verb::Rotors, "rotors CLIP NUMBERS"},
     {Verb::Tiles, "tiles CLIP NUMBERS"},
+    {Verb::Order, "order CLIP NUMBERS"},
     {Verb::Type, "type CLIP TEXT"},
     {Verb::Enter, "enter"},
+    {Verb::Click, "click ITEMS"},
+    {Verb::Press, "press KEY"},
 });
 
 using Pieces = std::vector<std::string_view>;
@@ -73,6 +77,12 @@ std::vector<int> parseItems(std::string_view word) {
     return items;
 }
 
+bool isKey(std::string_view word) {
+    constexpr auto named = std::to_array<std::string_view>({"Left", "Right", "Up", "Down", "Enter"});
+    return std::ranges::count(named, word) > 0 ||
+           (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0])));
+}
+
 // Whether the words have the form; they are read into `action` on the way.
 bool readInto(Action& action, const Pieces& words, const Pieces& pattern) {
     const bool open = pattern.back() == "NUMBERS";
@@ -88,6 +98,8 @@ bool readInto(Action& action, const Pieces& words, const Pieces& pattern) {
             action.numbers.push_back(parseNumber(word));
         } else if (wanted == "TEXT" && word.size() >= 2 && word.starts_with('"') && word.ends_with('"')) {
             action.text = word.substr(1, word.size() - 2);
+        } else if (wanted == "KEY" && isKey(word)) {
+            action.text = word;
         } else if (word != wanted) {
             return false;
         }
@@ -157,6 +169,11 @@ void parseLine(Walkthrough& walkthrough, std::string_view line, int number, bool
     if (text.empty() || text.starts_with("//")) return;
     if (line.front() != text.front()) {
         if (chapter.steps.empty()) throw Error("a move needs a step above it");
+        if (text.starts_with("countdown ")) {
+            for (const std::string_view key : split(text.substr(10), " "))
+                chapter.steps.back().countdown.emplace_back(key);
+            return;
+        }
         chapter.steps.back().moves.push_back(parseMove(text, number));
     } else if (text.starts_with("## ")) {
         walkthrough.chapters.push_back({std::string(text.substr(3))});

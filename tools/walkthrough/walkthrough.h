@@ -11,13 +11,29 @@
 
 namespace walkthrough {
 
-enum class Verb { Look, Return, Take, Tap, KeepTapping, Use, Fill, Dials, Rotors, Tiles, Type, Enter };
+enum class Verb {
+    Look,
+    Return,
+    Take,
+    Tap,
+    KeepTapping,
+    Use,
+    Fill,
+    Dials,
+    Rotors,
+    Tiles,
+    Order,
+    Type,
+    Enter,
+    Click,
+    Press
+};
 
 struct Action {
     Verb verb = Verb::Look;
     std::string clip{};
     std::vector<int> numbers{};  // items, or an answer
-    std::string text{};
+    std::string text{};          // typed, or the name of a key
 };
 
 // A scene, or the inner view of an item.
@@ -47,6 +63,8 @@ struct Step {
     std::string what;
     std::string outcome;
     std::vector<Move> moves{};
+    // A step played against a countdown: the save keys that count it down. Its moves are one stage.
+    std::vector<std::string> countdown{};
 };
 
 struct Chapter {
