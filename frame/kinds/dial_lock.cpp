@@ -57,13 +57,4 @@ Behaviour dialLock(int dials, const Lock& lock, const Animation& opening, Steppe
     return dialLock(Dials{.count = dials, .steppedBy = steppedBy}, lock, opening);
 }
 
-Behaviour dialPanel(int dials, const Lock& lock, const std::string& openerFlag) {
-    return Behaviour()
-        .label("a", 2)
-        .label("b", 3)
-        .at(1, {stop(), jumpWhen({openerFlag}, "a"), openOnClick("btn1", "btn_fun1", openerFlag, {playFrom(2)})})
-        .at(2, {stop(), jumpWhen({lock.solved}, "b"), dialControls({.count = dials}, lock, playFrom("b"))})
-        .at(3, {stop(), showDials(lock.answer), parentJump("b")});
-}
-
 }  // namespace frame

@@ -17,8 +17,6 @@ struct Dials {
 
 Behaviour dialLock(int dials, const Lock& lock, const Animation& opening, SteppedBy steppedBy = SteppedBy::Dials);
 Behaviour dialLock(const Dials& dials, const Lock& lock, const Animation& opening);
-// A panel that its button `btn1` opens (frame "a") and that, once solved (frame "b"), sends its holder to "b".
-Behaviour dialPanel(int dials, const Lock& lock, const std::string& openerFlag);
 
 // Arms the dials, or their buttons: each click steps a dial and has the lock checked, which runs `open` after the
 // delay. For a lock whose frames are its own.

@@ -14,6 +14,15 @@ Behaviour pickUps(const std::vector<Offer>& offers) {
     return clip;
 }
 
+Library pickUpsWithHiders(const std::vector<PickUpPlace>& places) {
+    Library library;
+    for (const auto& [item, hotspot, hider] : places) {
+        library[hotspot] = pickUp(item);
+        if (!hider.empty()) library[hider] = itemHider(item).standingFor(hotspot);
+    }
+    return library;
+}
+
 Behaviour itemHider(int item, const std::string& child) {
     Behaviour clip;
     clip.changes = false;

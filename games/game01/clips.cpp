@@ -9,12 +9,7 @@ using namespace frame;
 
 // The items that lie about: where each is taken, and the hider that stands for it in the other views.
 Library looseItems() {
-    struct Row {
-        int item;
-        const char* hotspot;
-        const char* hider = nullptr;
-    };
-    const std::vector<Row> rows{
+    return pickUpsWithHiders({
         {1, "Symbol2_505", "Symbol78_338"},        // hammer head
         {2, "Symbol23_507", "Symbol115_287"},      // hammer stick
         {4, "Symbol24_513", "Symbol85_439"},       // wheels
@@ -47,13 +42,7 @@ Library looseItems() {
         {34, "Symbol55_590", "Symbol108_442"},     //
         {35, "Symbol56_592", "Symbol109_503"},     //
         {36, "Symbol58_595", "Symbol110_373"},     // magnet
-    };
-    Library library;
-    for (const auto& [item, hotspot, hider] : rows) {
-        library[hotspot] = pickUp(item);
-        if (hider) library[hider] = itemHider(item).standingFor(hotspot);
-    }
-    return library;
+    });
 }
 
 Library uses() {
@@ -116,6 +105,16 @@ Library boards() {
         {"hgfcopy7_483", socketPiece("sinkhit8", 16)},
         {"dafdsf_496", stateDisplay("circle_rotate", {write("power_came1")})},
     };
+}
+
+// A panel that its button `btn1` opens (frame "a") and that, once solved (frame "b"), sends its holder to "b".
+Behaviour dialPanel(int dials, const Lock& lock, const std::string& openerFlag) {
+    return Behaviour()
+        .label("a", 2)
+        .label("b", 3)
+        .at(1, {stop(), jumpWhen({openerFlag}, "a"), openOnClick("btn1", "btn_fun1", openerFlag, {playFrom(2)})})
+        .at(2, {stop(), jumpWhen({lock.solved}, "b"), dialControls({.count = dials}, lock, playFrom("b"))})
+        .at(3, {stop(), showDials(lock.answer), parentJump("b")});
 }
 
 Library locks() {

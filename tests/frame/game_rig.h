@@ -27,6 +27,15 @@ public:
     std::vector<std::string> calls;
 };
 
+// A save object of a game that was left in that scene with those flags set.
+inline platform::ObjectPtr savedAt(const char* scene, const frame::Flags& flags) {
+    platform::ObjectPtr save = platform::makeRecord();
+    save->set("saved", "saved");
+    save->set("labelname", scene);
+    for (const std::string& flag : flags) save->set(flag, true);
+    return save;
+}
+
 class GameRig {
 public:
     static constexpr int slot = 7;

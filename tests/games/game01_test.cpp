@@ -10,13 +10,7 @@ platform::Assets assets();
 
 namespace {
 
-platform::ObjectPtr savedAt(const char* scene, const frame::Flags& flags) {
-    platform::ObjectPtr save = platform::makeRecord();
-    save->set("saved", "saved");
-    save->set("labelname", scene);
-    for (const std::string& flag : flags) save->set(flag, true);
-    return save;
-}
+using support::savedAt;
 
 TEST(KestrelRidge, AMailThatWasSentAlwaysLeadsToTheRescue) {
     support::GameRig rig(

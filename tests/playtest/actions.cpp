@@ -98,26 +98,34 @@ void use(Hands& hands, const Action& action, const std::function<bool()>& reache
     }
 }
 
-// The sockets, or the board as a whole where they cannot be seen while they are empty.
-std::vector<std::string> dropPlacesOf(const App& app, const std::string& board) {
-    std::vector<std::string> places;
+// The places of the empty sockets, which may be seen or not yet, and the middle of the board.
+std::vector<Point> dropPlacesOf(const App& app, const std::string& board) {
+    std::vector<Point> places;
     const Clip& clip = require(app, board);
     for (std::size_t socket = 1; clip.child("i" + std::to_string(socket)); ++socket) {
         const Clip& piece = clip["i" + std::to_string(socket)];
-        if (piece.visible() && piece.currentFrame() == 1) places.push_back(pathIn(board, "i", socket));
+        if (!piece.visible() || piece.currentFrame() == 1) {
+            places.push_back(piece.stageBounds().intersected(sceneArea(app)).centre());
+        }
     }
-    places.push_back(board);
+    places.push_back(hitChildOf(clip).stageBounds().intersected(sceneArea(app)).centre());
     return places;
 }
 
-void fill(Hands& hands, const Action& action) {
+// Stops once the move's goal is reached: the last piece may end the game.
+void fill(Hands& hands, const Action& action, const std::function<bool()>& done) {
     const App& app = hands.app();
     for (const int item : action.numbers) {
+        if (done() || !app.inScene()) return;
         if (!holds(app, item)) continue;
-        for (const std::string& place : dropPlacesOf(app, action.clip)) {
-            if (holds(app, item)) drop(hands, item, place);
+        for (const Point place : dropPlacesOf(app, action.clip)) {
+            if (done() || !app.inScene() || !holds(app, item)) break;
+            const Point from = bringIntoView(hands, item);
+            hands.hover(place);
+            hands.drag(from, place);
+            hands.settle();
         }
-        if (holds(app, item)) throw Stuck("no socket takes item " + std::to_string(item));
+        if (app.inScene() && holds(app, item) && !done()) throw Stuck("no socket takes item " + std::to_string(item));
     }
 }
 
@@ -219,7 +227,7 @@ void performOne(const Action& action, const walkthrough::Move& move, Hands& hand
             // Only the move's last action can be judged by the move's goal.
             return use(hands, action, [&] { return !move.goal || &action != &move.actions.back() || reached(); });
         case Verb::Fill:
-            return fill(hands, action);
+            return fill(hands, action, [&] { return move.goal && &action == &move.actions.back() && reached(); });
         case Verb::Dials:
             return turn(hands, action, false);
         case Verb::Rotors:

@@ -66,7 +66,8 @@ std::string App::savedState() const {
     const platform::ObjectPtr save = saveObject();
     std::string state;
     for (const std::string& key : save->keys()) {
-        if (key != "timeCount") state += key + platform::writeAmf3(save->get(key));
+        if (key == "timeCount" || std::ranges::count(countdownKeys_, key) > 0) continue;
+        state += key + platform::writeAmf3(save->get(key));
     }
     return state;
 }

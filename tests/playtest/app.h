@@ -42,7 +42,9 @@ public:
     std::vector<Clip*> shown(std::string_view path) const;
     bool reached(const walkthrough::Goal& goal) const;
     // Differs whenever the save object does, its clock aside.
+    // The save object as text, without the seconds played and the keys of a running countdown.
     std::string savedState() const;
+    void leaveOutOfState(std::vector<std::string> keys) { countdownKeys_ = std::move(keys); }
     bool completedInFile() const;
 
 private:
@@ -51,6 +53,7 @@ private:
     int slot_;
     int runs_ = 1;
     support::HostRig rig_;
+    std::vector<std::string> countdownKeys_;
 };
 
 }  // namespace playtest

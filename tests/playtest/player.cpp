@@ -28,14 +28,36 @@ void Player::play(const walkthrough::Walkthrough& walkthrough) {
 }
 
 void Player::playStep(const walkthrough::Step& step) {
-    for (const Move& move : step.moves) {
+    if (!step.countdown.empty()) return playStage(step);
+    for (const Move& move : step.moves) playMoveOf(step, move);
+}
+
+void Player::playMoveOf(const walkthrough::Step& step, const Move& move) {
+    try {
+        playMove(move);
+    } catch (const std::runtime_error& error) {
+        throw Stuck("step \"" + step.where + "\", line " + std::to_string(move.line) + " (" + move.source + "), in \"" +
+                    app_.label() + "\": " + error.what());
+    }
+}
+
+// A stage is played as one, with no random play spending its time. One that runs out undoes its own progress, so it
+// is played again from its start, where moves whose goals still hold are passed over.
+void Player::playStage(const walkthrough::Step& stage) {
+    constexpr int tries = 3;
+    app_.leaveOutOfState(stage.countdown);
+    inStage_ = true;
+    for (int attempt = 1;; ++attempt) {
         try {
-            playMove(move);
-        } catch (const std::runtime_error& error) {
-            throw Stuck("step \"" + step.where + "\", line " + std::to_string(move.line) + " (" + move.source +
-                        "), in \"" + app_.label() + "\": " + error.what());
+            for (const Move& move : stage.moves) playMoveOf(stage, move);
+            break;
+        } catch (const Stuck&) {
+            if (attempt < tries) continue;
+            inStage_ = false;
+            throw;
         }
     }
+    inStage_ = false;
 }
 
 void Player::playMove(const Move& move) {
@@ -53,7 +75,7 @@ void Player::attempt(const Move& move) {
     const auto reached = [&] { return app_.ended() || (move.goal && app_.reached(*move.goal)); };
     returnToPlay(hands_);
     if (move.goal && move.goal->isTheEnd() && !reached()) navigator_.seeTheRest();
-    if (wanderer_) {
+    if (wanderer_ && !inStage_) {
         // Looking proves nothing about dead ends, and what is to be looked at may have been used up by chance.
         if (!move.goal || reached()) return;
         navigator_.goTo(move.place, reached);

@@ -18,6 +18,8 @@ public:
 
 private:
     void playStep(const walkthrough::Step& step);
+    void playStage(const walkthrough::Step& stage);
+    void playMoveOf(const walkthrough::Step& step, const walkthrough::Move& move);
     void playMove(const walkthrough::Move& move);
     void attempt(const walkthrough::Move& move);
     void restart();
@@ -26,6 +28,7 @@ private:
     Hands hands_;
     Navigator navigator_{hands_};
     std::optional<Wanderer> wanderer_;
+    bool inStage_ = false;  // a timed stage gives random play no time
 };
 
 }  // namespace playtest

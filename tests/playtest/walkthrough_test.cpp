@@ -47,6 +47,12 @@ TEST(Walkthrough, KeysItemsToClickAndOrdersAreRead) {
     EXPECT_THAT(move.actions[3].numbers, ElementsAre(3, 1, 2));
 }
 
+TEST(Walkthrough, AStepMayNameTheKeysOfItsCountdown) {
+    const Step step = parse(opening + "  countdown a b\n  zoom1: tap x => y").chapters[0].steps[0];
+    EXPECT_THAT(step.countdown, ElementsAre("a", "b"));
+    EXPECT_EQ(step.moves.size(), 1U);
+}
+
 TEST(Walkthrough, ExchangesBringEveryTileHome) {
     std::vector<int> places{1, 2, 3, 4, 5};
     do {

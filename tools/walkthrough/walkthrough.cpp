@@ -169,6 +169,11 @@ void parseLine(Walkthrough& walkthrough, std::string_view line, int number, bool
     if (text.empty() || text.starts_with("//")) return;
     if (line.front() != text.front()) {
         if (chapter.steps.empty()) throw Error("a move needs a step above it");
+        if (text.starts_with("countdown ")) {
+            for (const std::string_view key : split(text.substr(10), " "))
+                chapter.steps.back().countdown.emplace_back(key);
+            return;
+        }
         chapter.steps.back().moves.push_back(parseMove(text, number));
     } else if (text.starts_with("## ")) {
         walkthrough.chapters.push_back({std::string(text.substr(3))});

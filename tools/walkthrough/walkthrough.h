@@ -63,6 +63,8 @@ struct Step {
     std::string what;
     std::string outcome;
     std::vector<Move> moves{};
+    // A step played against a countdown: the save keys that count it down. Its moves are one stage.
+    std::vector<std::string> countdown{};
 };
 
 struct Chapter {

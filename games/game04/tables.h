@@ -1,0 +1,12 @@
+// The tables that game.cpp puts together.
+#pragma once
+
+#include "frame/game.h"
+
+namespace game04 {
+
+std::vector<frame::Scene> scenes();
+frame::Answers answers();
+frame::Library clips();
+
+}  // namespace game04
