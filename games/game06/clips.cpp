@@ -207,30 +207,25 @@ Behaviour star(int item) {
 }
 
 Library looseItems() {
-    struct Row {
-        int item;
-        const char* hotspot;
-        const char* twin;
-    };
-    const std::vector<Row> rows{
+    Library library = pickUpsWithHiders({
         {3, "Symbol13copy_247", "Symbol13_96"},         // skulls
         {4, "Symbol14copy_249", "Symbol14_97"},         //
         {5, "Symbol54copy2_70", "Symbol54copy3_226"},   // swords
         {6, "Symbol9_68", "Symbol9copy6_224"},          //
         {7, "Symbol11_74", "Symbol11_211"},             // knives
         {8, "Symbol11copy2_256", "Symbol11copy3_180"},  //
-        {9, "Symbol21_333", nullptr},                   // javelins
+        {9, "Symbol21_333"},                            // javelins
         {10, "Symbol22_350", "Symbol22copy2_328"},      //
-        {11, "Symbol24_335", nullptr},                  // the champion's sword
-        {13, "Symbol26_348", nullptr},                  // a diamond
-        {19, "Symbol39_358", nullptr},                  // the idol's ear
-        {20, "Symbol44_364", nullptr},                  // the sigil
+        {11, "Symbol24_335"},                           // the champion's sword
+        {13, "Symbol26_348"},                           // a diamond
+        {19, "Symbol39_358"},                           // the idol's ear
+        {20, "Symbol44_364"},                           // the sigil
+    });
+    struct Row {
+        int item;
+        const char* hotspot;
+        const char* twin;
     };
-    Library library;
-    for (const auto& [item, hotspot, twin] : rows) {
-        library[hotspot] = pickUp(item);
-        if (twin) library[twin] = itemHider(item, "oc").standingFor(hotspot);
-    }
     // The stars, with their sparkle; the last two stars' twins play by themselves.
     const std::vector<Row> stars{{21, "Symbol7copy9_203", "Symbol7copy5_16"},
                                  {22, "Symbol7copy11_258", "Symbol7copy2_214"},
