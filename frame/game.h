@@ -18,9 +18,10 @@ namespace frame {
 struct Scene {
     int frame;
     std::string label;
-    std::string back{};  // where the back arrow leads
-    std::string clue{};  // the flag that entering sets
-    Hook onEntry{};      // after the scene's clips have run their frame 1
+    std::string back{};    // where the back arrow leads
+    std::string clue{};    // the flag that entering sets
+    Hook onEntry{};        // after the scene's clips have run their frame 1
+    bool recorded = true;  // false: a room on a frame without a script, which records nothing and has no back arrow
 };
 
 struct Item {

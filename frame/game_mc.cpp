@@ -75,6 +75,7 @@ void GameMc::removel() {
     itemUse_.release();
     bar_.release();
     scenes_.release();
+    for (auto& [name, countdown] : countdowns_) countdown.stop();
     for (const platform::TimerId timer : std::exchange(timers_, {})) clip_.cancel(timer);
     if (const Hook& removel = settings().hooks.removel) removel(*this);
 }
@@ -95,6 +96,10 @@ platform::TimerId GameMc::after(int millis, std::function<void()> action) {
     });
     timers_.insert(*timer);
     return *timer;
+}
+
+Countdown& GameMc::countdown(const std::string& name) {
+    return countdowns_.try_emplace(name, *this, settings().countdowns.at(name)).first->second;
 }
 
 void GameMc::cancel(platform::TimerId timer) {

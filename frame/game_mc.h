@@ -5,6 +5,7 @@
 
 #include "contract/module.h"
 #include "frame/bar.h"
+#include "frame/countdown.h"
 #include "frame/data.h"
 #include "frame/game_clock.h"
 #include "frame/item_use.h"
@@ -56,6 +57,8 @@ public:
     // that obeys the pause skips its turns while `pausevar` is set.
 
     enum class Pause { Obeyed, Ignored };
+    // The countdown of that name among the settings'; `removel` stops it with the rest of the game's time.
+    Countdown& countdown(const std::string& name);
     platform::TimerId every(int millis, Pause pause, std::function<void()> tick);
     platform::TimerId after(int millis, std::function<void()> action);
     void cancel(platform::TimerId timer);
@@ -93,6 +96,7 @@ private:
     soundMc soundmc_{*this};
 
     std::set<platform::TimerId> timers_;
+    std::map<std::string, Countdown> countdowns_;
     contract::HostRoot* Mc_root = nullptr;
     bool sount = false;  // play is running
     bool changingScreen_ = false;

@@ -142,10 +142,10 @@ bool ItemUse::tryRule(const Rule& rule, int item, const Rect& drop) {
 
 bool ItemUse::trySockets(const Sockets& sockets, Clip& board, int item, const Rect& drop,
                          const std::optional<std::string>& hitChild) {
-    const int count = static_cast<int>(sockets.fitting.size());
-    for (int number = 1; number <= count; ++number) {
-        const std::string flag = sockets.family + std::to_string(number);
-        Clip& piece = board["i" + std::to_string(number)];
+    const std::size_t count = sockets.fitting.size();
+    for (std::size_t number = 1; number <= count; ++number) {
+        const std::string flag = sockets.flagOf(number);
+        Clip& piece = board[sockets.nameOf(number)];
         const Clip& aim = sockets.aim == Sockets::Aim::Socket     ? piece
                           : sockets.aim == Sockets::Aim::HitChild ? hitClipOf(board, hitChild)
                                                                   : board;
@@ -159,7 +159,10 @@ bool ItemUse::trySockets(const Sockets& sockets, Clip& board, int item, const Re
         game_.write(flag);
         piece.setVisible(true);
         if (sockets.piecesPlay) piece.gotoAndPlay(2);
-        if (checkvariables(count, sockets.family)) completeBoard(sockets, board);
+        if (sockets.flags.empty() ? checkvariables(static_cast<int>(count), sockets.family)
+                                  : game_.data().allSet(sockets.flags)) {
+            completeBoard(sockets, board);
+        }
         return true;
     }
     return false;

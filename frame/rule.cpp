@@ -14,6 +14,20 @@ std::vector<std::vector<int>> eachItsOwn(const std::vector<int>& items) {
     return fitting;
 }
 
+std::string Sockets::nameOf(std::size_t number) const {
+    return names.empty() ? "i" + std::to_string(number) : names.at(number - 1);
+}
+
+std::string Sockets::flagOf(std::size_t number) const {
+    return flags.empty() ? family + std::to_string(number) : flags.at(number - 1);
+}
+
+Flags Sockets::allFlags() const {
+    Flags all;
+    for (std::size_t number = 1; number <= fitting.size(); ++number) all.push_back(flagOf(number));
+    return all;
+}
+
 Rule boardRule(std::string scene, ClipState board, Sockets sockets) {
     Rule rule{.scene = std::move(scene), .items = {}, .flag = {}, .target = std::move(board)};
     for (const std::vector<int>& items : sockets.fitting) rule.items = joined({rule.items, items});

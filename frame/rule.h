@@ -13,7 +13,7 @@ namespace frame {
 struct Sockets {
     enum class Aim { Socket, HitChild, WholeBoard };
 
-    std::string family;  // the socket flags are the family followed by the socket's number
+    std::string family{};  // the socket flags are the family followed by the socket's number
     std::string solved;
     std::vector<std::vector<int>> fitting;  // for each socket, the items that fit; the first free one takes the piece
     Aim aim = Aim::Socket;                  // what the piece has to be dropped on
@@ -21,6 +21,13 @@ struct Sockets {
     Spot completion = 2;
     bool playsWhenFull = true;  // false: a full board only writes its solved flag
     bool inOrder = false;       // the sockets are filled one after another, from `i1` on
+    // Sockets with names and flags of their own, in place of `i<k>` and the family's; one for each of `fitting`.
+    std::vector<std::string> names{};
+    Flags flags{};
+
+    std::string nameOf(std::size_t number) const;
+    std::string flagOf(std::size_t number) const;
+    Flags allFlags() const;
 };
 
 // For `Sockets::fitting`: `count` sockets, each of which takes any of the items.

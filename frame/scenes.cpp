@@ -111,6 +111,14 @@ void Scenes::dressClip(Clip& clip) {
 }
 
 void Scenes::enterScene(const Scene& scene) {
+    if (!scene.recorded) {
+        show(scene.label, false);
+        Clip& shown = game_.control("view")["scene"];
+        drawings_.keepNear(scene.label, shown, openableViews());
+        shown.start();
+        if (scene.onEntry && !shown.removed()) scene.onEntry(game_);
+        return;
+    }
     show(scene.label, !scene.back.empty());
     game_.data().currentlabel = scene.label;
     game_.sharedobj.data->set("labelname", scene.label);

@@ -113,6 +113,15 @@ struct Hooks {
     Hook removel{};         // play's listeners, the clock and the game's own time are released
 };
 
+// A timed stage's countdown: every period its tick changes and saves its counters, and may end the stage; `face` is
+// the text that they make, in a text field of the game's overlay.
+struct CountdownForm {
+    std::string text;
+    int period;
+    Hook tick;
+    std::function<std::string(GameMc&)> face;
+};
+
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a game has one, and the order is for its reader.
 struct Settings {
     // Title and instructions screens
@@ -149,6 +158,7 @@ struct Settings {
     std::vector<SceneLoop> sceneLoops{};
     Hook restartCountdownStage{};  // when the clock starts
     std::string countdownFreezeFlag{};
+    std::map<std::string, CountdownForm> countdowns{};  // by name
 
     Hooks hooks{};
 };

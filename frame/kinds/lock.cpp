@@ -14,7 +14,8 @@ Step checkLock(const Lock& lock, std::function<bool(const Thing&)> arranged, con
     Steps success{write(lock.solved)};
     for (const std::string& control : controls) success.push_back(disarm(control, handler));
     for (const int item : lock.removes) success.push_back(removeItem(item));
-    success.push_back(after(lock.delay, {lock.openingSound.empty() ? inOrder({}) : sound(lock.openingSound), open}));
+    const Steps opening{lock.openingSound.empty() ? inOrder({}) : sound(lock.openingSound), open};
+    success.push_back(lock.delay > 0 ? after(lock.delay, opening) : inOrder(opening));
     return unless(lock.solved,
                   {guarded(std::move(arranged), {{Need::Kind::Answer, lock.answer}}, {when(lock.gates, success)})});
 }

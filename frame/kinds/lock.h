@@ -11,7 +11,7 @@ struct Lock {
     std::string solved;
     std::vector<int> removes{};  // the items that leave the bar when it is solved, in this order
     std::string clickSound = "change";
-    int delay = 500;
+    int delay = 500;                    // 0: it opens in the click that solves it
     std::string openingSound{};         // heard when the delay ends
     std::map<int, int> alsoAccepted{};  // by dial number, a second position that counts as its target
 };

@@ -17,9 +17,10 @@ Behaviour firstViewAnimation(const std::string& flag, const Animation& animation
     return clip;
 }
 
-Behaviour stages(const std::vector<AnimationStage>& all, FirstStage first) {
+Behaviour stages(const std::vector<AnimationStage>& all, FirstStage first, const Flags& startsWhen) {
     Behaviour clip;
     if (first == FirstStage::Waits) clip.at(1, {stop()});
+    if (first == FirstStage::PlaysByItself) clip.at(1, {unlessAll(startsWhen, {stop()})});
     int rest = 1;
     std::string stopLabel = "a";
     for (const auto& [flag, animation] : all) {

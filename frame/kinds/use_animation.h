@@ -19,6 +19,8 @@ enum class FirstStage { Waits, PlaysByItself };
 
 // One clip that is used several times in a row. The stages stop at "a", "b", "c", … and the later ones start at "a1",
 // "b1", ….
-Behaviour stages(const std::vector<AnimationStage>& all, FirstStage first = FirstStage::Waits);
+// One that plays its first stage by itself may wait, still, until the `startsWhen` flags are set.
+Behaviour stages(const std::vector<AnimationStage>& all, FirstStage first = FirstStage::Waits,
+                 const Flags& startsWhen = {});
 
 }  // namespace frame

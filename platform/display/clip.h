@@ -114,6 +114,7 @@ public:
     bool playing() const { return playing_.value_or(false); }
     // A clip that plays in a loop by design, for as long as it is shown: its playing keeps nothing waiting for it.
     void setLoopsForEver(bool loops);
+    bool loopsForEver() const { return loopsForEver_; }
     void play();
     void stop();
     void gotoAndStop(int frame);

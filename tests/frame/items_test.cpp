@@ -237,6 +237,23 @@ TEST_F(Items, ABoardFilledInOrderTakesOnlyItsFirstEmptySocketAndMayStayStillWhen
     EXPECT_EQ(subject().currentFrame(), 1);
 }
 
+TEST_F(Items, ABoardMayNameItsSocketsAndTheirFlags) {
+    tables.rules = {boardRule("zoom1", {"KAnim"},
+                              {.solved = "solved",
+                               .fitting = eachItsOwn({3, 4}),
+                               .piecesPlay = false,
+                               .names = {"N1", "N2"},
+                               .flags = {"hit2", "hit1"}})};
+    playIn("zoom1", {3, 4});
+    drop(1, subject()["N2"]);
+    EXPECT_FALSE(flag("hit1"));
+    drop(1, subject()["N1"]);
+    EXPECT_TRUE(flag("hit2"));
+    drop(1, subject()["N2"]);
+    EXPECT_TRUE(flag("hit1"));
+    EXPECT_TRUE(flag("solved"));
+}
+
 TEST_F(Items, AClickItemIsTappedNeverDraggedAndItsTapFollowsItFromSlotToSlot) {
     int taps = 0;
     tables.settings.clickItems = {{4, [&taps](GameMc&) { ++taps; }}};

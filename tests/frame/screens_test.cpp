@@ -214,6 +214,42 @@ TEST_F(Screens, AGamesOverlayLiesOverEverySceneButBelowTheBar) {
     EXPECT_LT(at("stageClock"), at("mcContent"));
 }
 
+TEST_F(Screens, ARoomOnAFrameWithoutAScriptRecordsNothingAndHasNoBackArrow) {
+    tables.scenes.push_back({.frame = 25, .label = "main2", .recorded = false});
+    playIn("zoom2");
+    tap("downbtn");
+    tap("main2");
+    EXPECT_EQ(rig->label(), "main2");
+    EXPECT_EQ(save->get("labelname").text(), "main1");
+    EXPECT_FALSE(clip("downbtn").visible());
+}
+
+TEST_F(Screens, ACountdownKeepsItsCounterAndTextStillWhileFrozenAndStopsWithPlay) {
+    tables.counters = {{"left", 3}};
+    tables.settings.countdownFreezeFlag = "gate";
+    tables.settings.countdowns["stage"] = {
+        .text = "stageClock",
+        .period = 900,
+        .tick = [](GameMc& game) { game.writeCounter("left", std::get<int>(game.data().counters.at("left")) - 1); },
+        .face = [](GameMc& game) { return "00:0" + std::to_string(std::get<int>(game.data().counters.at("left"))); }};
+    playAnew();
+    Countdown& stage = rig->game.countdown("stage");
+    stage.start();
+    EXPECT_EQ(clip("stageClock").text(), "00:03");
+    rig->game.pausevar = true;
+    wait(1800);
+    EXPECT_EQ(clip("stageClock").text(), "00:01");
+    EXPECT_EQ(rig->host.save->get("left").integer(), 1);
+    rig->game.write("gate");
+    wait(900);
+    EXPECT_EQ(clip("stageClock").text(), "00:01");
+    rig->game.write("gate", false);
+    rig->game.removel();
+    wait(900);
+    EXPECT_EQ(rig->host.save->get("left").integer(), 1);
+    EXPECT_FALSE(clip("stageClock").visible());
+}
+
 TEST_F(Screens, TheEndScreenScoresClearsAndTellsTheLauncher) {
     tables.clips["subject"] = ending({.last = 2, .finish = Ending::Finish::AtOnce});
     const std::map<int, std::string> scores{{0, "1001000"}, {1, "1001000"},      {3, "334333"},

@@ -163,8 +163,7 @@ TEST_P(GameContent, EveryNameInTheTablesResolves) {
         expectKnown(Kind::Flag, frame::joined({rule.gates, {rule.flag}}));
         for (const int item : rule.items) expectKnown({Kind::Item, std::to_string(item)});
         if (!rule.sockets) continue;
-        expectKnown(Kind::Flag,
-                    frame::numbered(rule.sockets->family, 1, static_cast<int>(rule.sockets->fitting.size())));
+        expectKnown(Kind::Flag, rule.sockets->allFlags());
         expectKnown({Kind::Flag, rule.sockets->solved});
     }
     for (const auto& [item, view] : settings.innerViewItems) {

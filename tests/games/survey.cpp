@@ -35,17 +35,21 @@ using Counters = std::map<std::string, frame::Count, std::less<>>;
 void inspect(GameRig& rig, const std::string& label, const frame::Flags& flags, SceneSurvey& found,
              const Counters& counters = {}) {
     frame::GameMc& game = rig.game;
-    // A scene may end the game as it is entered, and the end screen has put the play screen away.
-    if (rig.label() == "cong") {
-        game.clip().gotoAndStop("game");
-        rig.device.wait(10);
-    }
-    game.data().resets();
-    for (const std::string& flag : flags) game.data().setFlag(flag, true);
-    for (const auto& [name, value] : counters) game.data().counters[name] = value;
+    const auto setUp = [&] {
+        // A scene may end the game as it is entered, and the end screen puts the play screen away.
+        if (game.control("view").removed()) {
+            game.clip().gotoAndStop("game");
+            rig.device.wait(10);
+        }
+        game.data().resets();
+        for (const std::string& flag : flags) game.data().setFlag(flag, true);
+        for (const auto& [name, value] : counters) game.data().counters[name] = value;
+    };
+    setUp();
     if (rig.label() == label) game.clip().reenterFrame();
+    if (game.control("view").removed()) setUp();
     game.clip().gotoAndStop(label);
-    if (rig.label() != label) return;
+    if (rig.label() != label || game.control("view").removed()) return;
 
     Clip& window = game.control("view");
     window["scene"].visit([&](Clip& clip) {

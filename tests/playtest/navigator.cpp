@@ -76,7 +76,11 @@ void Navigator::lookAround() {
         if (!clip.takesInput() || !clip.shown()) return;
         const std::optional<std::string> guess = guessTarget(clip.name());
         if (!guess || guess == here || !hands_.reach(clip)) return;
-        map_[here][clip.name()] = known.contains(clip.name()) ? known.at(clip.name()) : *guess;
+        const auto seen = known.find(clip.name());
+        // A hotspot that led nowhere may lead on once the game has moved on.
+        const auto deadEnd = deadEnds_.find({here, clip.name()});
+        const bool stale = deadEnd != deadEnds_.end() && deadEnd->second != app_.savedState();
+        map_[here][clip.name()] = seen != known.end() && !stale ? seen->second : *guess;
     });
     hands_.spectator().see(here);
 }
@@ -122,6 +126,7 @@ void Navigator::follow(const std::string& exit) {
     if (!hands_.tryTap("gameMc." + exit)) throw Stuck("the hotspot " + exit + " is out of reach");
     // A scene may send the player on, so a hotspot that is named after its scene is believed.
     if (map_[from][exit] != exit) map_[from][exit] = app_.label();
+    if (app_.label() == from) deadEnds_[{from, exit}] = app_.savedState();
 }
 
 }  // namespace playtest

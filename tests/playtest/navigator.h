@@ -37,6 +37,8 @@ private:
     App& app_;
     std::map<std::string, Exits> map_;
     std::map<int, std::string> innerViews_;
+    // The hotspots that led nowhere, with the saved state of the game when they did.
+    std::map<std::pair<std::string, std::string>, std::string> deadEnds_;
 };
 
 }  // namespace playtest

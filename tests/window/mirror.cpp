@@ -30,6 +30,12 @@ std::vector<platform::Rect> restlessAreas(const App& app, const Canvas& canvas) 
     for (const char* name : {"timeText", "score", "banner"}) {
         for (const Clip* clip : app.shown(name)) areas.push_back(toPixels.apply(clip->stageBounds().grown(margin)));
     }
+    // A clip that loops by design is seen at another moment of its loop in the window.
+    if (Clip* game = app.gameMc()) {
+        game->visit([&](const Clip& clip) {
+            if (clip.loopsForEver() && clip.shown()) areas.push_back(toPixels.apply(clip.stageBounds().grown(margin)));
+        });
+    }
     return areas;
 }
 
