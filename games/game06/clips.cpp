@@ -9,7 +9,6 @@ namespace game06 {
 namespace {
 
 using namespace frame;
-using platform::Clip;
 
 // --- The fire gate
 
@@ -62,7 +61,7 @@ Library gate() {
         {"Symbol134_266", gatePart(16)},                    // the dark passage, which lights up and leads on
         {"Symbol2copy7_99", knifeHolder("i7_Hit")},         // the altar's left knife holder
         {"Symbol2copy8_111", knifeHolder("i8_Hit")},        // its right knife holder
-        {"Symbol64copy5_103", knifeFlare()},
+        {"Symbol64copy5_103", knifeFlare()},                // the flare of a knife going home
         {"bladeSlotGlow", bladeSlotGlow()},
         {"gateHint", gateHint()},
         // The flash of a star that is taken.
@@ -85,6 +84,7 @@ Behaviour swordAltar(int last) {
     return useAnimation("sinksolved1", {.last = last});
 }
 
+// A socket piece that drops into place with its sound.
 Behaviour piece(const std::string& flag, int last, const std::string& soundName = {}) {
     std::map<int, std::string> sounds;
     if (!soundName.empty()) sounds[2] = soundName;
@@ -242,7 +242,7 @@ Library looseItems() {
     library["Symbol111_269"] = loopingHider(11);
     library["Symbol136_318"] = loopingHider(19);
     library["Symbol137_319"] = loopingHider(20);
-    // A diamond in a nest whose sparkle goes with it.
+    // A diamond in the champion's upturned helmet, whose sparkle goes with it.
     const Step hideNestSparkle{[](const Thing& thing) { thing.clip.holder()["spk"].setVisible(false); }, {}, true};
     library["Symbol29_356"] =
         Behaviour().at(1, {onceTaken(15, {hideNestSparkle}), offer(Offer{.item = 15, .before = {hideNestSparkle}})});
