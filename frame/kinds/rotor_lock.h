@@ -7,7 +7,7 @@ namespace frame {
 
 enum class TurnedBy { Rotors, Buttons };  // the buttons are `S1` to `S4`
 
-Behaviour rotorLock(const Lock& lock, const Animation& opening, TurnedBy turnedBy, int rotors = 4);
+Behaviour rotorLock(const Lock& lock, const Animation& opening, TurnedBy turnedBy, int rotorCount = 4);
 
 struct Rotor {
     int stops;               // labelled "a", "b", …, on frames 1, 5, 10, … unless `stopFrames` says where

@@ -261,34 +261,25 @@ Library cistern() {
 
 // The items that lie about: where each is taken, and the hider that stands for it in the other views.
 Library looseItems() {
-    struct Row {
-        int item;
-        const char* hotspot;
-        const char* hider = nullptr;
-    };
-    const std::vector<Row> rows{
-        {1, "Symbol2_373"},                        // hammer
-        {7, "Symbol6_367"},                        // magnet
-        {10, "Symbol19_587", "Symbol46_552"},      // the statue's base, body and head
-        {11, "Symbol20_187"},                      //
-        {12, "Symbol21_189"},                      //
-        {15, "Symbol23_311"},                      // diamond
-        {16, "Symbol24_315"},                      // lever handle
-        {17, "Symbol25_478"},                      // stones
-        {18, "Symbol26_477"},                      //
-        {19, "Symbol27_598", "Symbol49_493"},      // fire stick
-        {20, "Symbol28_704", "Symbol50_382"},      // signs of the sign door
-        {21, "Symbol29_708", "Symbol51_501"},      //
-        {22, "Symbol30_713", "Symbol52_205"},      //
-        {23, "Symbol31_715", "Symbol53_494"},      //
-        {24, "Symbol32copy_724", "Symbol32_459"},  // blade
-    };
-    Library library;
-    for (const auto& [item, hotspot, hider] : rows) {
-        library[hotspot] = pickUp(item);
-        if (hider) library[hider] = itemHider(item, item == 24 ? "oc" : "").standingFor(hotspot);
-    }
-    // The blade as it glints in the burning pit, where clicks pass it by.
+    Library library = pickUpsWithHiders({
+        {1, "Symbol2_373"},                    // hammer
+        {7, "Symbol6_367"},                    // magnet
+        {10, "Symbol19_587", "Symbol46_552"},  // the statue's base, body and head
+        {11, "Symbol20_187"},                  //
+        {12, "Symbol21_189"},                  //
+        {15, "Symbol23_311"},                  // diamond
+        {16, "Symbol24_315"},                  // lever handle
+        {17, "Symbol25_478"},                  // stones
+        {18, "Symbol26_477"},                  //
+        {19, "Symbol27_598", "Symbol49_493"},  // fire stick
+        {20, "Symbol28_704", "Symbol50_382"},  // signs of the sign door
+        {21, "Symbol29_708", "Symbol51_501"},  //
+        {22, "Symbol30_713", "Symbol52_205"},  //
+        {23, "Symbol31_715", "Symbol53_494"},  //
+        {24, "Symbol32copy_724"},              // blade
+    });
+    // The blade's far views keep their place and lose only the blade; in the burning pit clicks pass it by.
+    library["Symbol32_459"] = itemHider(24, "oc").standingFor("Symbol32copy_724");
     const Step passClicks{[](const Thing& thing) {
         thing.clip.setMouseEnabled(false);
         thing.clip.setMouseChildren(false);

@@ -13,11 +13,9 @@ platform::Assets assets();
 
 namespace {
 
+// A game saved in that scene, with those flags set and those items in the bar.
 platform::ObjectPtr savedAt(const char* scene, const frame::Flags& flags, const std::vector<int>& items = {}) {
-    platform::ObjectPtr save = platform::makeRecord();
-    save->set("saved", "saved");
-    save->set("labelname", scene);
-    for (const std::string& flag : flags) save->set(flag, true);
+    platform::ObjectPtr save = support::savedAt(scene, flags);
     for (std::size_t slot = 0; slot < items.size(); ++slot) {
         const int item = items[slot];
         save->set("inven" + std::to_string(slot + 1),
