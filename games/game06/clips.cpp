@@ -9,7 +9,6 @@ namespace game06 {
 namespace {
 
 using namespace frame;
-using platform::Clip;
 
 // --- The fire gate
 
@@ -62,7 +61,7 @@ Library gate() {
         {"Symbol134_266", gatePart(16)},                    // the dark passage, which lights up and leads on
         {"Symbol2copy7_99", knifeHolder("i7_Hit")},         // the altar's left knife holder
         {"Symbol2copy8_111", knifeHolder("i8_Hit")},        // its right knife holder
-        {"Symbol64copy5_103", knifeFlare()},
+        {"Symbol64copy5_103", knifeFlare()},                // the flare of a knife going home
         {"bladeSlotGlow", bladeSlotGlow()},
         {"gateHint", gateHint()},
         // The flash of a star that is taken.
@@ -85,6 +84,7 @@ Behaviour swordAltar(int last) {
     return useAnimation("sinksolved1", {.last = last});
 }
 
+// A socket piece that drops into place with its sound.
 Behaviour piece(const std::string& flag, int last, const std::string& soundName = {}) {
     std::map<int, std::string> sounds;
     if (!soundName.empty()) sounds[2] = soundName;
@@ -207,30 +207,25 @@ Behaviour star(int item) {
 }
 
 Library looseItems() {
-    struct Row {
-        int item;
-        const char* hotspot;
-        const char* twin;
-    };
-    const std::vector<Row> rows{
+    Library library = pickUpsWithHiders({
         {3, "Symbol13copy_247", "Symbol13_96"},         // skulls
         {4, "Symbol14copy_249", "Symbol14_97"},         //
         {5, "Symbol54copy2_70", "Symbol54copy3_226"},   // swords
         {6, "Symbol9_68", "Symbol9copy6_224"},          //
         {7, "Symbol11_74", "Symbol11_211"},             // knives
         {8, "Symbol11copy2_256", "Symbol11copy3_180"},  //
-        {9, "Symbol21_333", nullptr},                   // javelins
+        {9, "Symbol21_333"},                            // javelins
         {10, "Symbol22_350", "Symbol22copy2_328"},      //
-        {11, "Symbol24_335", nullptr},                  // the champion's sword
-        {13, "Symbol26_348", nullptr},                  // a diamond
-        {19, "Symbol39_358", nullptr},                  // the idol's ear
-        {20, "Symbol44_364", nullptr},                  // the sigil
+        {11, "Symbol24_335"},                           // the champion's sword
+        {13, "Symbol26_348"},                           // a diamond
+        {19, "Symbol39_358"},                           // the idol's ear
+        {20, "Symbol44_364"},                           // the sigil
+    });
+    struct Row {
+        int item;
+        const char* hotspot;
+        const char* twin;
     };
-    Library library;
-    for (const auto& [item, hotspot, twin] : rows) {
-        library[hotspot] = pickUp(item);
-        if (twin) library[twin] = itemHider(item, "oc").standingFor(hotspot);
-    }
     // The stars, with their sparkle; the last two stars' twins play by themselves.
     const std::vector<Row> stars{{21, "Symbol7copy9_203", "Symbol7copy5_16"},
                                  {22, "Symbol7copy11_258", "Symbol7copy2_214"},
@@ -247,7 +242,7 @@ Library looseItems() {
     library["Symbol111_269"] = loopingHider(11);
     library["Symbol136_318"] = loopingHider(19);
     library["Symbol137_319"] = loopingHider(20);
-    // A diamond in a nest whose sparkle goes with it.
+    // A diamond in the champion's upturned helmet, whose sparkle goes with it.
     const Step hideNestSparkle{[](const Thing& thing) { thing.clip.holder()["spk"].setVisible(false); }, {}, true};
     library["Symbol29_356"] =
         Behaviour().at(1, {onceTaken(15, {hideNestSparkle}), offer(Offer{.item = 15, .before = {hideNestSparkle}})});

@@ -49,6 +49,39 @@ TEST(EmberVault, AGameThatStartsWithAllThatOpensTheGateHasItOpen) {
     EXPECT_EQ(rig.label(), "zoom13");
 }
 
+platform::ObjectPtr withKnife(platform::ObjectPtr save) {
+    save->set("knife_taken1", true);
+    save->set("inven1", platform::makeList({true, true, 7, "i7"}));
+    return save;
+}
+
+TEST(EmberVault, AKnifeBeforeTheSkullsBringsUpTheHintWhereverItIsDropped) {
+    support::GameRig rig(game(), assets(), withKnife(savedAt("main1", {})));
+    rig.play();
+    platform::Clip& hint = rig.game.scenes().placed("txtbox");
+    EXPECT_FALSE(hint.visible());
+    rig.device.drag(rig.game.bar().slotOf(7)->clip, rig.device.pointOn(rig.game.scenes().placed("zoom3")).value());
+    EXPECT_TRUE(hint.visible());
+    EXPECT_NE(rig.game.bar().slotOf(7), nullptr);
+    rig.device.wait(2600);
+    EXPECT_FALSE(hint.visible());
+}
+
+TEST(EmberVault, AKnifeGoesHomeOnlyWhileItsSlotGlows) {
+    support::GameRig rig(game(), assets(), withKnife(savedAt("main1", {"dinksolved1", "kinksolved1"})));
+    rig.play();
+    platform::Clip& slot = rig.game.scenes().placed("EAnim.E1.E");
+    while (slot.currentFrame() >= 20) rig.device.wait(30);
+    rig.device.drag(rig.game.bar().slotOf(7)->clip, slot.stageBounds().centre());
+    EXPECT_FALSE(rig.game.data().flag("i7_Hit"));
+    EXPECT_FALSE(rig.game.scenes().placed("txtbox").visible());
+    while (slot.currentFrame() < 20) rig.device.wait(30);
+    rig.device.drag(rig.game.bar().slotOf(7)->clip, slot.stageBounds().centre());
+    EXPECT_TRUE(rig.game.data().flag("i7_Hit"));
+    EXPECT_EQ(rig.game.bar().slotOf(7), nullptr);
+    EXPECT_EQ(rig.game.scenes().placed("EAnim.E1").currentFrame(), 2);
+}
+
 TEST(EmberVault, EachPillarLeverWorksOnce) {
     support::GameRig rig(game(), assets(), savedAt("zoom10", {}));
     rig.play();
