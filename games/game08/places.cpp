@@ -1,0 +1,119 @@
+// Where everything is in The Twelfth Floor.
+//
+// The place: an insurance office on the twelfth floor, at night. The ceiling lights are off; desk lamps, monitor glow
+// and the city through the tall windows light it, cold blue outside and warm amber inside. A bomb is hidden under a
+// floor hatch of the open-plan floor; its stage clock, a red seven-segment read-out, lies over every scene once a
+// lever has started it.
+//
+// The rooms
+//   main1  the open-plan floor: rows of desks, the reception counter, the vending machine, windows on the skyline.
+//   main2  the manager's glass office: desk, whiteboard, frosted partition, safe, shelves, drinks cabinet.
+//   main3  the break room: staff lockers, fuse board, light-switch bank, sink with a tea tray, microwave, rota board.
+//   main4  the lift lobby: nothing leads there and nothing is needed there; drawn as a dark lobby all the same.
+//
+// The close-ups and what they hold
+//   main1 zoom4   floor hatch under the middle desk: the bomb; the detector is dropped on the hatch in the room.
+//   main1 zoom5   reception counter: the laptop, to pick up.
+//   main1 zoom7   the counter's pedestal drawer: four-dial lock, gives the first mobile.
+//   main1 zoom11  coat stand by the door: the cleaner's cloth, to pick up.
+//   main1 zoom13  comms cabinet: five-dial lock, gives the detector.
+//   main1 zoom15  vending machine with a missing release lever: the lever goes in (first clock).
+//   main1 zoom17  lift-call panel with an empty red lamp socket: the red icon goes in (first clock).
+//   main1 zoom20  filing cabinet: four-dial lock opened by the vending machine's prize slot, gives the red icon.
+//   main1 zoom25  noticeboard: four-dial lock that wakes with the lift lamp, gives the third icon.
+//   main1 zoom28  stationery cupboard: the key opens it, a clue paper inside.
+//   main1 zoom29  mail trolley: the parcel (the box), to pick up.
+//   main2 zoom2   desk phone with three speed-dial buttons: the three-button panel.
+//   main2 zoom6   dusty whiteboard: the cloth wipes it and shows a bar chart.
+//   main2 zoom8   frosted partition: the spray shows four clock faces drawn on the glass.
+//   main2 zoom12  wall safe under the whiteboard: four-dial lock, gives the spray.
+//   main2 zoom14  manager's desk drawer: four-dial lock, gives the knife.
+//   main2 zoom18  bookshelf strongbox: three-dial lock, gives the first icon (first clock).
+//   main2 zoom21  framed skyline poster, cut in tiles: the sliding puzzle, gives an icon and a clue paper.
+//   main2 zoom23  intercom with an empty button socket: the button goes in; the stepper dial beside it (third clock).
+//   main2 zoom27  drinks cabinet: four-dial lock, gives a teacup (third clock).
+//   main3 zoom1   staff locker: four-dial lock, gives the T-shirt (second clock).
+//   main3 zoom3   fuse board: the linked switches (second clock).
+//   main3 zoom9   light-switch bank of twelve: the toggle board, gives the last mobile and the button (second clock).
+//   main3 zoom10  taped-up courier box: the knife cuts it, a mobile and a clue paper inside.
+//   main3 zoom16  microwave with its keypad lock: four-dial lock, gives a teacup (third clock).
+//   main3 zoom19  staff rota board with three icon sockets: the icon board, gives a mobile (first clock).
+//   main3 zoom22  kitchen drawer: two-dial lock, gives the key (third clock).
+//   main3 zoom24  window sill: the skyline at night, the very picture that the poster's tiles must make.
+//   main3 zoom26  sink and tea tray: the two teacups are poured out on the tray, which then slides aside.
+//
+// The inner views (opened from the bar)
+//   iner1  the laptop's screen (its clue)        iner7   mobile 3, its back cover (the second lever's cover)
+//   iner2  mobile 1, its back cover              iner8   the bomb's wires, where the cutter goes
+//   iner3  mobile 2, its back cover (first lever's cover)    iner9   the T-shirt, spread out, where the knife cuts
+//   iner4  the bomb's lever panel                iner10  mobile 4, its back cover (the third lever's cover)
+//   iner5  clue paper 1 (the symbol key)         iner12  clue paper 3 (the letter key)
+//   iner6  clue paper 2 (the floor list)         iner13  the parcel, with its lid and four dials
+//
+// The locks: each answer's form and how its clue is read
+//   pedestal drawer (4 dials)  count: the laptop's screensaver shows a plant, a mug, a lamp and a chair; the answer is
+//                              how many of each stand on the open-plan floor.
+//   comms cabinet (5 dials)    mirror: mobile 1's back cover hides five digits written backwards; they read right in
+//                              the dark glass of the cabinet door.
+//   wall safe (4 dials)        order: the wiped whiteboard's bar chart of four quarters; the answer is each bar's
+//                              height in squares, first quarter first.
+//   desk drawer (4 dials)      read a clock: the sprayed partition shows four clock faces, each a different hour.
+//   bookshelf box (3 dials)    map through a key: the phone's three buttons light three symbols; clue paper 1 gives
+//                              each symbol's digit.
+//   filing cabinet (4 dials)   count, by row: the vending machine drops a ticket of coloured tallies.
+//   noticeboard (4 dials)      order: clue paper 2 lists four departments; the lit lift lamp shows their floors in
+//                              turn, and the answer is the floors in the list's order.
+//   staff locker (4 dials)     read a clock: the fuse board's lit switches form the hands of a clock face.
+//   drinks cabinet (4 dials)   count: the stepper's last step shows four rows of lit bottles.
+//   microwave (4 dials)        mirror: the time on its display shows upside down in the steel of the kettle beside
+//                              it (drawn in the close-up itself).
+//   kitchen drawer (2 dials)   count: the tray, slid aside, shows two dice; the answer is their pips.
+//   parcel (4 dials)           map through a key: the lid reads a four-letter word; clue paper 3 turns letters into
+//                              digits.
+//   The sliding poster's target is the skyline seen from the window sill, its three dark towers where the blanks lie.
+#include "games/game08/tables.h"
+
+namespace game08 {
+
+std::vector<frame::Scene> scenes() {
+    return {
+        {22, "main1"},            // the open-plan floor
+        {30, "zoom4", "main1"},   // floor hatch: the bomb
+        {31, "zoom5", "main1"},   // reception counter: the laptop
+        {33, "zoom7", "main1"},   // the counter's pedestal drawer
+        {37, "zoom11", "main1"},  // coat stand: the cloth
+        {39, "zoom13", "main1"},  // comms cabinet
+        {41, "zoom15", "main1"},  // vending machine
+        {43, "zoom17", "main1"},  // lift-call panel
+        {46, "zoom20", "main1"},  // filing cabinet
+        {51, "zoom25", "main1"},  // noticeboard
+        {54, "zoom28", "main1"},  // stationery cupboard
+        {55, "zoom29", "main1"},  // mail trolley: the parcel
+
+        {23, "main2"},            // the manager's glass office
+        {28, "zoom2", "main2"},   // desk phone
+        {32, "zoom6", "main2"},   // whiteboard
+        {34, "zoom8", "main2"},   // frosted partition
+        {38, "zoom12", "main2"},  // wall safe
+        {40, "zoom14", "main2"},  // desk drawer
+        {44, "zoom18", "main2"},  // bookshelf strongbox
+        {47, "zoom21", "main2"},  // skyline poster: the sliding puzzle
+        {49, "zoom23", "main2"},  // intercom and stepper dial
+        {53, "zoom27", "main2"},  // drinks cabinet
+
+        {24, "main3"},            // the break room
+        {27, "zoom1", "main3"},   // staff locker
+        {29, "zoom3", "main3"},   // fuse board
+        {35, "zoom9", "main3"},   // light-switch bank
+        {36, "zoom10", "main3"},  // taped-up courier box
+        {42, "zoom16", "main3"},  // microwave
+        {45, "zoom19", "main3"},  // staff rota board
+        {48, "zoom22", "main3"},  // kitchen drawer
+        {50, "zoom24", "main3"},  // window sill
+        {52, "zoom26", "main3"},  // sink and tea tray
+
+        {25, "main4"},  // the lift lobby
+    };
+}
+
+}  // namespace game08
