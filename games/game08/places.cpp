@@ -39,7 +39,8 @@
 //   main3 zoom16  microwave with its keypad lock: four-dial lock, gives a teacup (third clock).
 //   main3 zoom19  staff rota board with three icon sockets: the icon board, gives a mobile (first clock).
 //   main3 zoom22  kitchen drawer: two-dial lock, gives the key (third clock).
-//   main3 zoom24  window sill: the skyline at night, the very picture that the poster's tiles must make.
+//   main3 zoom24  window sill: a locked cash tin (four dials, gives the lever; first clock) before the skyline at
+//                 night, the very picture that the poster's tiles must make.
 //   main3 zoom26  sink and tea tray: the two teacups are poured out on the tray, which then slides aside.
 //
 // The inner views (opened from the bar)
@@ -60,9 +61,12 @@
 //   desk drawer (4 dials)      read a clock: the sprayed partition shows four clock faces, each a different hour.
 //   bookshelf box (3 dials)    map through a key: the phone's three buttons light three symbols; clue paper 1 gives
 //                              each symbol's digit.
-//   filing cabinet (4 dials)   count, by row: the vending machine drops a ticket of coloured tallies.
-//   noticeboard (4 dials)      order: clue paper 2 lists four departments; the lit lift lamp shows their floors in
-//                              turn, and the answer is the floors in the list's order.
+//   cash tin (4 dials)         look up: clue paper 2 is the building's directory, each department's sign beside its
+//                              floor; the tin's four dials carry four of those signs, and each is set to its floor.
+//   filing cabinet (4 dials)   count, by row: the vending machine, its lever back in, drops a ticket of four rows
+//                              of tally marks.
+//   noticeboard (4 dials)      order: with its red lamp in, the lift panel lights four floor buttons one after the
+//                              other; the answer is the floors in the order they light.
 //   staff locker (4 dials)     read a clock: the fuse board's lit switches form the hands of a clock face.
 //   drinks cabinet (4 dials)   count: the stepper's last step shows four rows of lit bottles.
 //   microwave (4 dials)        mirror: the time on its display shows upside down in the steel of the kettle beside
@@ -109,7 +113,7 @@ std::vector<frame::Scene> scenes() {
         {42, "zoom16", "main3"},  // microwave
         {45, "zoom19", "main3"},  // staff rota board
         {48, "zoom22", "main3"},  // kitchen drawer
-        {50, "zoom24", "main3"},  // window sill
+        {50, "zoom24", "main3"},  // window sill: cash tin
         {52, "zoom26", "main3"},  // sink and tea tray
 
         {25, "main4"},  // the lift lobby
