@@ -29,7 +29,7 @@ Animation drawer(int last) {
 Library locks() {
     Lock silentToolbox = lock("screen", 5);
     silentToolbox.clickSound = "";
-    // The paint shop's last figure is smudged: it may be read as a 3 or as an 8.
+    // The cupboard's worn last drum catches at an 8 as well as at the shop's 3.
     Lock paintCupboard = lock("paints", 1, {1});
     paintCupboard.alsoAccepted = {{5, 8}};
     return {

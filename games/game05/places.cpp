@@ -70,7 +70,7 @@ std::vector<frame::Scene> scenes() {
 
 frame::Answers answers() {
     return {
-        {"paints", {4, 7, 2, 6, 3}},  // the paint shop's number in the newspaper; its last figure is smudged
+        {"paints", {4, 7, 2, 6, 3}},  // the paint shop's number in the newspaper
         {"candles", {3, 5, 2, 4}},    // the candles in the painted house's four windows
         {"blade", {2, 5, 4, 3}},      // the signs on the washed axe's blade
         {"owl", {8, 3, 5}},           // the time at which the owl clock stopped
