@@ -77,6 +77,8 @@
 //   The sliding poster's target is the skyline seen from the window sill, its three dark towers where the blanks lie.
 #include "games/game08/tables.h"
 
+using frame::Answers;
+
 namespace game08 {
 
 std::vector<frame::Scene> scenes() {
@@ -115,8 +117,30 @@ std::vector<frame::Scene> scenes() {
         {48, "zoom22", "main3"},  // kitchen drawer
         {50, "zoom24", "main3"},  // window sill: cash tin
         {52, "zoom26", "main3"},  // sink and tea tray
+    };
+}
 
-        {25, "main4"},  // the lift lobby
+// Dial positions count from 1: a digit dial shows 0 on its first position, a clock dial one o'clock, a dice dial one
+// pip, a lever its top notch.
+Answers answers() {
+    return {
+        {"laptop", {4, 9, 2, 7}},       // 3 8 1 6 on the laptop's login screen
+        {"cabinet", {3, 8, 5, 1, 10}},  // 2 7 4 0 9 under the first mobile's back
+        {"safe", {5, 3, 8, 6}},         // the whiteboard's bars, in squares: 4 2 7 5
+        {"clocks", {3, 9, 6, 11}},      // the hours of the four clocks on the partition
+        {"symbols", {6, 3, 9}},         // the strongbox's star, moon and sun through the symbol key: 5 2 8
+        {"tallies", {3, 7, 4, 5}},      // the tally marks of the second paper: 2 6 3 4
+        {"ticket", {8, 2, 10, 5}},      // the vending machine's ticket: 7 1 9 4
+        {"floors", {7, 4, 9, 3}},       // the floors that the lift panel lights, in turn: 6 3 8 2
+        {"fuses", {2, 6, 10, 8}},       // the digits on the four fuse lamps: 1 5 9 7
+        {"intercom", {9, 5, 7, 4}},     // the intercom's message: 8 4 6 3
+        {"microwave", {2, 10, 4, 6}},   // 19:35, as the kettle mirrors the microwave's clock
+        {"dice", {5, 3}},               // the two dice under the tray
+        {"box", {5, 2, 8, 3}},          // 4 1 7 2 on the third paper
+        {"lever1", {3}},                // each lever's notch, as its mobile's back shows it
+        {"lever2", {2}},
+        {"lever3", {4}},
+        {"switches", {2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 1, 2}},  // the T-shirt's print: 2 is a switch down
     };
 }
 
