@@ -309,7 +309,11 @@ Behaviour ringingLamp(std::vector<std::pair<int, bool>> blocks) {
     lamp.label("a2", 43);
     lamp.at(1, {stop()}).at(2, {block()});
     for (const auto& [frame, blocking] : blocks) lamp.at(frame, {blocking ? block() : unblock()});
-    return lamp.at(42, {goTo(1), callHolder("checkFun")});
+    const Step check = callHolder("checkFun");
+    return lamp.at(42, {acting([check](const Thing& thing) {
+                       thing.clip.gotoAndStop(1);
+                       check.run(thing);
+                   })});
 }
 
 // The rota board: three icons, each in its own socket, and the Mobile behind it once all are in.
