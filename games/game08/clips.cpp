@@ -52,7 +52,7 @@ Offer reward(int item, const std::string& child = "pt1") {
 
 Behaviour dialLockOf(const LockRow& row) {
     const Lock lock = lockOf(row);
-    const Step dials = unless(row.solved, {dialControls({.count = row.dials, .wraps = true}, lock, playFrom(2))});
+    const Step dials = unless(row.solved, {dialControls({.count = row.dials}, lock, playFrom(2))});
     const Step endState = jumpWhen({row.solved}, row.last);
     Behaviour clip;
     switch (row.gating) {
@@ -81,10 +81,9 @@ Behaviour boxLock() {
             {stop(), when({"puzzlesolved23"}, {jumpWhen({"open3"}, "a2"),
                                                unless("open3", {openOnClick("mc", "mfun", "open3", {playFrom(2)})})})});
     clip.at(2, {block()}).at(23, {unblock()});
-    clip.at(24,
-            {stop(), when({"puzzlesolved23"},
-                          {jumpWhen({"puzzlesolved20"}, "end"),
-                           unless("puzzlesolved20", {dialControls({.count = 4, .wraps = true}, lock, goTo("end"))})})});
+    clip.at(24, {stop(), when({"puzzlesolved23"},
+                              {jumpWhen({"puzzlesolved20"}, "end"),
+                               unless("puzzlesolved20", {dialControls({.count = 4}, lock, goTo("end"))})})});
     clip.at(25, {stop(), unblock(), showDials("box"), offer(reward(25))});
     return clip;
 }

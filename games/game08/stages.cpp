@@ -4,6 +4,7 @@
 // The counters are shared: `trainCount` holds the seconds, `trainCount2` the minutes and `trainCount3` the hours,
 // each counted in seconds. Every tick wraps a counter that stands at 0 or below before it counts it down, so the
 // clock never reads "-1" or "60".
+#include <algorithm>
 #include <array>
 
 #include "frame/countdown.h"
@@ -186,27 +187,26 @@ constexpr std::array<Lever, 3> levers{{
     {"N3", "open6", "puzzlesolved23", "puzzlesolved25", "lever3"},
 }};
 
-// A click moves the lever one notch down, round to the top after the last; on its mark, with its cover open, it
-// starts its stage and the panel shows the next lever.
+// A click moves the lever one notch down, until the last; on its mark, with its cover open, it starts its stage and
+// the panel shows the next lever.
 Step leverClick(int index) {
     const Lever& lever = levers.at(index);
-    const Step pulled{
-        [index](const Thing& thing) {
-            const Lever& it = levers.at(index);
-            platform::Clip& handle = thing.clip[it.name];
-            handle.gotoAndStop(handle.currentFrame() >= handle.totalFrames() ? 1 : handle.currentFrame() + 1);
-            const bool onMark = handle.currentFrame() == targetsOf(thing, it.answer).front();
-            if (!onMark || !thing.game.data().flag(it.gate)) return;
-            thing.game.write(it.stage);
-            if (it.alsoSet != nullptr) thing.game.write(it.alsoSet);
-            if (index == 0) thing.game.writeCounter("trainCount", stageOneSeconds);
-            Trainfun3(thing.game);
-            thing.clip.gotoAndStop(index + 2);
-        },
-        {{Need::Kind::Child, lever.name},
-         {Need::Kind::Answer, lever.answer},
-         {Need::Kind::Flag, lever.gate},
-         {Need::Kind::Flag, lever.stage}}};
+    const Step pulled{[index](const Thing& thing) {
+                          const Lever& it = levers.at(index);
+                          platform::Clip& handle = thing.clip[it.name];
+                          handle.gotoAndStop(std::min(handle.currentFrame() + 1, handle.totalFrames()));
+                          const bool onMark = handle.currentFrame() == targetsOf(thing, it.answer).front();
+                          if (!onMark || !thing.game.data().flag(it.gate)) return;
+                          thing.game.write(it.stage);
+                          if (it.alsoSet != nullptr) thing.game.write(it.alsoSet);
+                          if (index == 0) thing.game.writeCounter("trainCount", stageOneSeconds);
+                          Trainfun3(thing.game);
+                          thing.clip.gotoAndStop(index + 2);
+                      },
+                      {{Need::Kind::Child, lever.name},
+                       {Need::Kind::Answer, lever.answer},
+                       {Need::Kind::Flag, lever.gate},
+                       {Need::Kind::Flag, lever.stage}}};
     return onClick(lever.name, "fun" + std::to_string(index + 1), {sound("butsnd"), pulled});
 }
 
