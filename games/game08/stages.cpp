@@ -56,8 +56,14 @@ std::string stageThreeFace(GameMc& game) {
            twoDigits(counter(game, "trainCount") % 60);
 }
 
+// The clock's bezel shows exactly while its read-out does.
+void syncBezel(GameMc& game) {
+    game.control("trainBezel").setVisible(game.control("trainText").visible());
+}
+
 void hideClock(GameMc& game) {
     game.control("trainText").setVisible(false);
+    syncBezel(game);
 }
 
 void clear(GameMc& game, std::initializer_list<const char*> flags) {
@@ -129,6 +135,7 @@ void traincheckFun3(GameMc& game) {
         game.after(failureDelay, [&game] { failStageThree(game); });
     } else if (is(game, "cutter_hit1")) {
         game.countdown("stage3").stop();
+        syncBezel(game);
         game.bar().visiblefalse(18);
     }
 }
@@ -156,15 +163,18 @@ void Trainfun3(GameMc& game) {
     if (is(game, "puzzlesolved21") && !is(game, "puzzlesolved22")) {
         game.writeCounter("trainCount2", stageTwoMinutes);
         game.countdown("stage1").start();
+        syncBezel(game);
     } else if (is(game, "puzzlesolved22") && !is(game, "puzzlesolved25")) {
         game.bar().visiblefalse(8);
         game.countdown("stage1").stop();
         game.writeCounter("trainCount3", stageThreeHours);
         game.countdown("stage2").start();
+        syncBezel(game);
     } else if (is(game, "puzzlesolved23") && !is(game, "cutter_hit1")) {
         game.bar().visiblefalse(16);
         game.countdown("stage2").stop();
         game.countdown("stage3").start();
+        syncBezel(game);
     } else {
         for (const char* stage : {"stage1", "stage2", "stage3"}) game.countdown(stage).stop();
         hideClock(game);
@@ -216,6 +226,7 @@ Behaviour leverPanel() {
     const Step showClockBetweenStages{[](const Thing& thing) {
         if (!thing.game.data().flag("puzzlesolved25") && thing.game.data().flag("puzzlesolved22")) {
             thing.game.control("trainText").setVisible(true);
+            syncBezel(thing.game);
         }
     }};
     const Step checkStageThree{[](const Thing& thing) {

@@ -32,8 +32,11 @@ std::string clock(support::GameRig& rig) {
     return rig.game.control("trainText").text();
 }
 
+// The read-out, and its bezel with it.
 bool clockShown(support::GameRig& rig) {
-    return rig.game.control("trainText").visible();
+    const bool shown = rig.game.control("trainText").visible();
+    EXPECT_EQ(rig.game.control("trainBezel").visible(), shown);
+    return shown;
 }
 
 const frame::Flags stageOne{"puzzlesolved21", "open4"};
