@@ -13,7 +13,9 @@ NavigationTable navigation() {
     NavigationTable table{.rows = {}, .clstn = false};
     for (const std::string& room : numbered("main", 1, 6))
         table.rows.push_back({.name = room, .scene = room, .silent = true});
-    for (const char* view : {"iner1", "iner2", "iner4"}) {
+    // The clue papers' views, and the closer looks at things in the close-ups, each reached by a hotspot of its name.
+    for (const char* view : {"iner1", "iner2", "iner4", "iner6", "iner5", "iner7", "iner15", "iner16", "iner10",
+                             "iner13", "iner11", "iner9", "iner12", "iner14", "iner17", "iner18"}) {
         table.rows.push_back({.name = view, .scene = view, .silent = true});
     }
     return table;
@@ -122,7 +124,23 @@ Game game() {
         .items = items(),
         .flags = flags(),
         .scenes = scenes(),
-        .otherLabels = {{"iner1", 61}, {"iner2", 62}, {"iner3", 63}, {"iner4", 64}},
+        .otherLabels = {{"iner1", 61},
+                        {"iner2", 62},
+                        {"iner3", 63},
+                        {"iner4", 64},
+                        {"iner5", 55},
+                        {"iner6", 56},
+                        {"iner7", 57},
+                        {"iner9", 58},
+                        {"iner10", 59},
+                        {"iner11", 60},
+                        {"iner12", 65},
+                        {"iner13", 66},
+                        {"iner14", 67},
+                        {"iner15", 68},
+                        {"iner16", 69},
+                        {"iner17", 70},
+                        {"iner18", 71}},
         .answers = answers(),
         .rules = rules(),
         .clips = clips(),

@@ -74,16 +74,30 @@ std::optional<Point> Hands::sight(const Clip& clip) const {
     return pointOver(clip, [&](Point /*at*/, const Clip* seen) { return seen && seen->isWithin(clip); });
 }
 
-void Hands::tap(Point point) {
+namespace {
+
+// Where a real pointer stands: at the centre of a pixel, as a window of the stage's own size reports it.
+Point onPixel(Point point) {
+    return {std::floor(point.x) + 0.5, std::floor(point.y) + 0.5};
+}
+
+}  // namespace
+
+void Hands::tap(Point at) {
+    // A pointer comes to rest where it taps: what follows it sees it there first, in the window as in the twin.
+    const Point point = onPixel(at);
+    hover(point);
     spectator_.watch({Kind::Tap}, [&] { app_.device().tap(point); });
 }
 
-void Hands::drag(Point from, Point to) {
+void Hands::drag(Point start, Point end) {
     constexpr int steps = 12;
+    const Point from = onPixel(start);
+    const Point to = onPixel(end);
     spectator_.watch({Kind::Press}, [&] { app_.device().press(from); });
     for (int step = 1; step <= steps; ++step) {
         const double part = static_cast<double>(step) / steps;
-        const Point point{std::lerp(from.x, to.x, part), std::lerp(from.y, to.y, part)};
+        const Point point = onPixel({std::lerp(from.x, to.x, part), std::lerp(from.y, to.y, part)});
         spectator_.watch({Kind::Drag}, [&] { app_.stage().pointerMove(point); });
     }
     spectator_.watch({Kind::Release}, [&] { app_.stage().pointerUp(to); });
@@ -111,8 +125,9 @@ void Hands::pressKey(platform::Key key) {
     spectator_.watch({.kind = Kind::Key, .text = name}, [&] { app_.device().pressKey(key); });
 }
 
-void Hands::hover(Point point) {
+void Hands::hover(Point towards) {
     constexpr int moment = 50;
+    const Point point = onPixel(towards);
     if (app_.stage().pointer() == point) return;
     spectator_.watch({Kind::Move}, [&] { app_.stage().pointerMove(point); });
     wait(moment);

@@ -22,13 +22,13 @@ public:
     // The same, and the clip is also what the eye sees there.
     std::optional<Point> sight(const Clip& clip) const;
 
-    void tap(Point point);
-    void drag(Point from, Point to);
+    void tap(Point at);
+    void drag(Point start, Point end);
     void turnWheel(Point point, int notches);
     void type(const std::string& text);
     void pressKey(platform::Key key);
     // Moves the pointer there without a press, and gives whatever follows it a moment: a light, a hover picture.
-    void hover(Point point);
+    void hover(Point towards);
     // Taps a clip with this path and settles; false when none is within reach.
     bool tryTap(std::string_view path);
 

@@ -20,8 +20,9 @@ std::vector<Point> pointsOver(const Rect& rect, int perSide) {
     std::vector<Point> points;
     for (int row = 0; row < perSide; ++row) {
         for (int column = 0; column < perSide; ++column) {
-            points.push_back(
-                {area.x + area.width * (column + 0.5) / perSide, area.y + area.height * (row + 0.5) / perSide});
+            // At pixel centres, where a real pointer stands too.
+            points.push_back({std::floor(area.x + area.width * (column + 0.5) / perSide) + 0.5,
+                              std::floor(area.y + area.height * (row + 0.5) / perSide) + 0.5});
         }
     }
     const auto distance = [middle = area.centre()](Point point) {

@@ -27,7 +27,8 @@ std::vector<platform::Rect> restlessAreas(const App& app, const Canvas& canvas) 
     const auto toPixels =
         platform::Matrix::fitting(platform::Stage::area, {0, 0, 1.0 * canvas.width, 1.0 * canvas.height});
     std::vector<platform::Rect> areas;
-    for (const char* name : {"timeText", "score", "banner"}) {
+    // The overlay holds a game's own clocks, such as the countdown of a timed stage.
+    for (const char* name : {"timeText", "score", "banner", "overlay"}) {
         for (const Clip* clip : app.shown(name)) areas.push_back(toPixels.apply(clip->stageBounds().grown(margin)));
     }
     // A clip that loops by design is seen at another moment of its loop in the window.
