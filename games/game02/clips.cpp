@@ -159,7 +159,7 @@ Library computers() {
         {"cdfsdsxcdvggg_233", monitorSwitch("puzzle_solvd3", "monitor_on1")},
 
         // The echo sounder: case, slot, switch and monitor.
-        {"njh_208", container({"puzzle_solvd4"})},
+        {"njh_208", container({"puzzle_solvd4", {.last = echoSounderOpen}})},
         {"xxcddc_210", stages({{"i3_Hit1", {.last = 136}}, {"i19_Hit", {.last = 145}}}).at(135, {returnReusable(3)})},
         {"sdsxcdvggg_203", monitorSwitch("puzzle_solvd5", "monitor_on2", {"i19_Hit"})},
         {"sdsxcdvcxg_206",

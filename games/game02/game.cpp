@@ -66,8 +66,8 @@ std::vector<Rule> rules() {
     return {
         {"zoom3", {1}, "i1_Hit", {"KAnim"}},
         {"zoom9", {18}, "i18_Hit", {"CAnim"}},
-        {"zoom15", {3}, "i3_Hit1", {"CAnim.C1"}, playFrom(2), {{"CAnim", 2}}},
-        {"zoom15", ram, "i19_Hit", {"CAnim.C1", "a"}, playFrom("a1"), {{"CAnim", 2}}},
+        {"zoom15", {3}, "i3_Hit1", {"CAnim.C1"}, playFrom(2), {{"CAnim", echoSounderOpen}}},
+        {"zoom15", ram, "i19_Hit", {"CAnim.C1", "a"}, playFrom("a1"), {{"CAnim", echoSounderOpen}}},
         {"zoom18", {8}, "i8_Hit", {"KAnim"}},
         {"zoom22", {10}, "i10_Hit", {"KAnim"}},
         {"zoom30", {16}, "i16_Hit", {"KAnim"}},

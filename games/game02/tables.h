@@ -5,6 +5,9 @@
 
 namespace game02 {
 
+// The frame on which the echo sounder's case rests open, its cover lifted off and set down under the desk.
+constexpr int echoSounderOpen = 10;
+
 std::vector<frame::Scene> scenes();
 frame::Answers answers();
 frame::Library clips();

@@ -73,7 +73,8 @@ void Wanderer::tapALiveThing() {
     const auto point = onOneOf(inScene([](const Clip& clip) { return clip.takesInput(); }));
     if (!point) return;
     hands_.tap(*point);
-    if (below(4) == 0) hands_.tap(*point);
+    // Tapped twice, but the second tap does not reach another screen, where it could open another game.
+    if (below(4) == 0 && app_.inScene()) hands_.tap(*point);
 }
 
 void Wanderer::tapAnywhere() {

@@ -44,11 +44,19 @@ std::vector<platform::Rect> restlessAreas(const App& app, const Canvas& canvas) 
 
 void Mirror::watch(const Happening& happening, const std::function<void()>& happen) {
     const bool midDrag = happening.kind == Kind::Drag || happening.kind == Kind::Release;
-    if (happening.kind != Kind::Time && !midDrag) awaitSamePicture();
-    const Millis before = twin_.stage().now();
+    if (happening.kind != Kind::Time) {
+        if (!midDrag) awaitSamePicture();
+        keepTime();
+    }
     happen();
-    owed_ += twin_.stage().now() - before;
     repeat(happening);
+}
+
+void Mirror::keepTime() {
+    const auto windowTime = std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - windowStart_);
+    const Millis twinTime = twin_.stage().now() - twinStart_;
+    if (windowTime > twinTime) twin_.device().wait(static_cast<int>((windowTime - twinTime).count()));
+    if (twinTime > windowTime) std::this_thread::sleep_for(twinTime - windowTime);
 }
 
 void Mirror::repeat(const Happening& happening) {
@@ -78,7 +86,7 @@ void Mirror::repeat(const Happening& happening) {
 void Mirror::awaitSamePicture() {
     // The last moments of an animation may look like its end while they still block the mouse.
     constexpr Millis grace{150};
-    std::this_thread::sleep_for(std::exchange(owed_, {}));
+    keepTime();
     twin_.device().renderFully();
     if (support::eventually([&] { return showsSamePicture(); })) return std::this_thread::sleep_for(grace);
 
