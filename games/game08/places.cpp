@@ -49,7 +49,7 @@
 //   iner3  mobile 2, its back cover (first lever's cover)    iner9   the T-shirt, spread out, where the knife cuts
 //   iner4  the bomb's lever panel                iner10  mobile 4, its back cover (the third lever's cover)
 //   iner5  clue paper 1 (the symbol key)         iner12  clue paper 3 (the parcel's code)
-//   iner6  clue paper 2 (the floor list)         iner13  the parcel, with its lid and four dials
+//   iner6  clue paper 2 (the tally)               iner13  the parcel, with its lid and four dials
 //
 // The locks, and how each clue is read. Each lock carries, over its dials, a small picture of the thing that holds
 // its clue.
