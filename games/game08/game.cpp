@@ -1,5 +1,7 @@
 // The Twelfth Floor: find the bomb hidden in an office at night and cut it loose before its three clocks run out.
 // Its settings, items and flags.
+#include "frame/game_mc.h"
+#include "frame/kinds.h"
 #include "games/game08/tables.h"
 
 namespace game08 {
@@ -7,9 +9,62 @@ namespace {
 
 using namespace frame;
 
-// The rooms and the close-up hotspots; no "clstn" closer.
+// The three rooms and the close-up hotspots; no "clstn" closer. Nothing on the floor leads to the lift lobby.
 NavigationTable navigation() {
-    return {{{"main", "main"}, {"main1", "main1"}, {"main2", "main2"}, {"main3", "main3"}, {"main4", "main4"}}, false};
+    return {{{"main1", "main1"}, {"main2", "main2"}, {"main3", "main3"}}, false};
+}
+
+// Clears the stage clocks' freeze.
+void thaw(GameMc& game) {
+    game.write("trainVar", false);
+}
+
+// The first cup on the tray shows; with the second, the tray is ready to pour.
+Step cupOnTray(const std::string& cup, const std::string& otherCupsFlag) {
+    return {[=](const Thing& thing) {
+                if (thing.game.data().flag(otherCupsFlag)) {
+                    thing.clip.gotoAndStop("a2");
+                } else {
+                    thing.clip[cup].setVisible(true);
+                }
+            },
+            {{Need::Kind::Child, cup}, {Need::Kind::Flag, otherCupsFlag}}};
+}
+
+std::vector<Rule> rules() {
+    const Flags stageOne{"puzzlesolved21"};
+    return {
+        {.scene = "main1",
+         .items = {3},
+         .flag = "detect_hit1",
+         .target = {"zoom4"},
+         .effect = gameJump("zoom4"),
+         .hitChild = ""},
+        {"zoom6", {5}, "cloth_hit1", {"dor1"}},
+        {"zoom8", {6}, "spray_hit1", {"dor2"}},
+        {"zoom10", {7}, "knife_hit1", {"dor3"}},
+        {"zoom15", {13}, "hammer_hit1", {"dor4"}, playFrom(2), {}, stageOne},
+        {"zoom17", {14}, "red_hit1", {"dor5"}, playFrom(2), {}, stageOne},
+        {"zoom19", {10}, "icon1_hit1", {"dor6"}, playChild("s1"), {}, stageOne},
+        {"zoom19", {11}, "icon2_hit1", {"dor6"}, playChild("s2"), {}, stageOne},
+        {"zoom19", {15}, "icon3_hit1", {"dor6"}, playChild("s3"), {}, stageOne},
+        {"iner9", {7}, "knife_hit2", {"dor7", "a2"}, playFrom("a3"), {}, {"puzzlesolved22"}},
+        {"zoom23", {19}, "blue_hit1", {"dor8"}, playChild("s1")},
+        {.scene = "zoom26",
+         .items = {20},
+         .flag = "cup1_hit1",
+         .target = {"dor9"},
+         .effect = cupOnTray("m1", "cup2_hit1"),
+         .leavesMouse = true},
+        {.scene = "zoom26",
+         .items = {21},
+         .flag = "cup2_hit1",
+         .target = {"dor9"},
+         .effect = cupOnTray("m2", "cup1_hit1"),
+         .leavesMouse = true},
+        {"zoom28", {22}, "key1_hit1", {"dor10"}},
+        {"iner8", {25}, "cutter_hit1", {"bdor"}},
+    };
 }
 
 Settings settings() {
@@ -21,7 +76,7 @@ Settings settings() {
         .quitConfirmation = true,
         .frames = {.play = 21, .end = 73},
         .markedRoomFrames = true,
-        // The laptop's screen, the first two clue papers (only while the first clock runs) and the third.
+        // The laptop's screen, the first two clue papers (only while the first stage runs) and the third.
         .flagOnlyViews = {{"iner1", "Clue1_saw"},
                           {"iner5", "Clue2_saw", {"puzzlesolved21"}},
                           {"iner6", "Clue4_saw", {"puzzlesolved21"}},
@@ -47,7 +102,11 @@ Settings settings() {
         .reusableItems = {{7, {"knife_hit1", "knife_hit2"}}},
         .useBlocksMouse = true,
         .effectsAtSliderVolume = true,
+        .restartCountdownStage = Trainfun3,
         .countdownFreezeFlag = "trainVar",
+        .countdowns = stageClocks(),
+        // The stage clocks stand still from the pause button until play goes on.
+        .hooks = {.startOfPlay = thaw, .resume = thaw},
     };
 }
 
@@ -92,8 +151,7 @@ Game game() {
         .counters = {{"trainCount", 47}, {"trainCount2", 3000}, {"trainCount3", 14400}},
         .countersWhenAbsent = {{"trainCount", 0}, {"trainCount2", 0}, {"trainCount3", 0}},
         .scenes = scenes(),
-        .otherLabels = {{"main", 26},
-                        {"iner2", 56},
+        .otherLabels = {{"iner2", 56},
                         {"iner3", 57},
                         {"iner1", 58},
                         {"iner4", 59},
@@ -105,6 +163,8 @@ Game game() {
                         {"iner10", 66},
                         {"iner13", 67},
                         {"iner12", 69}},
+        .answers = answers(),
+        .rules = rules(),
         .clips = clips(),
     };
 }

@@ -9,10 +9,10 @@
 //   main1  the open-plan floor: rows of desks, the reception counter, the vending machine, windows on the skyline.
 //   main2  the manager's glass office: desk, whiteboard, frosted partition, safe, shelves, drinks cabinet.
 //   main3  the break room: staff lockers, fuse board, light-switch bank, sink with a tea tray, microwave, rota board.
-//   main4  the lift lobby: nothing leads there and nothing is needed there; drawn as a dark lobby all the same.
+//   No door of these rooms leads to the lift lobby, and nothing is needed there, so it has no scene.
 //
 // The close-ups and what they hold
-//   main1 zoom4   floor hatch under the middle desk: the bomb; the detector is dropped on the hatch in the room.
+//   main1 zoom4   floor hatch between the desks: the bomb; the detector is dropped on the hatch in the room.
 //   main1 zoom5   reception counter: the laptop, to pick up.
 //   main1 zoom7   the counter's pedestal drawer: four-dial lock, gives the first mobile.
 //   main1 zoom11  coat stand by the door: the cleaner's cloth, to pick up.
@@ -39,8 +39,8 @@
 //   main3 zoom16  microwave with its keypad lock: four-dial lock, gives a teacup (third clock).
 //   main3 zoom19  staff rota board with three icon sockets: the icon board, gives a mobile (first clock).
 //   main3 zoom22  kitchen drawer: two-dial lock, gives the key (third clock).
-//   main3 zoom24  window sill: a locked cash tin (four dials, gives the lever; first clock) before the skyline at
-//                 night, the very picture that the poster's tiles must make.
+//   main3 zoom24  window sill: a locked cash tin (four dials, gives the lever; first clock) before the tower across
+//                 the street, whose windows are the pattern that the poster's tiles must make.
 //   main3 zoom26  sink and tea tray: the two teacups are poured out on the tray, which then slides aside.
 //
 // The inner views (opened from the bar)
@@ -48,34 +48,31 @@
 //   iner2  mobile 1, its back cover              iner8   the bomb's wires, where the cutter goes
 //   iner3  mobile 2, its back cover (first lever's cover)    iner9   the T-shirt, spread out, where the knife cuts
 //   iner4  the bomb's lever panel                iner10  mobile 4, its back cover (the third lever's cover)
-//   iner5  clue paper 1 (the symbol key)         iner12  clue paper 3 (the letter key)
-//   iner6  clue paper 2 (the floor list)         iner13  the parcel, with its lid and four dials
+//   iner5  clue paper 1 (the symbol key)         iner12  clue paper 3 (the parcel's code)
+//   iner6  clue paper 2 (the tally)               iner13  the parcel, with its lid and four dials
 //
-// The locks: each answer's form and how its clue is read
-//   pedestal drawer (4 dials)  count: the laptop's screensaver shows a plant, a mug, a lamp and a chair; the answer is
-//                              how many of each stand on the open-plan floor.
-//   comms cabinet (5 dials)    mirror: mobile 1's back cover hides five digits written backwards; they read right in
-//                              the dark glass of the cabinet door.
-//   wall safe (4 dials)        order: the wiped whiteboard's bar chart of four quarters; the answer is each bar's
-//                              height in squares, first quarter first.
-//   desk drawer (4 dials)      read a clock: the sprayed partition shows four clock faces, each a different hour.
-//   bookshelf box (3 dials)    map through a key: the phone's three buttons light three symbols; clue paper 1 gives
-//                              each symbol's digit.
-//   cash tin (4 dials)         look up: clue paper 2 is the building's directory, each department's sign beside its
-//                              floor; the tin's four dials carry four of those signs, and each is set to its floor.
-//   filing cabinet (4 dials)   count, by row: the vending machine, its lever back in, drops a ticket of four rows
-//                              of tally marks.
-//   noticeboard (4 dials)      order: with its red lamp in, the lift panel lights four floor buttons one after the
-//                              other; the answer is the floors in the order they light.
-//   staff locker (4 dials)     read a clock: the fuse board's lit switches form the hands of a clock face.
-//   drinks cabinet (4 dials)   count: the stepper's last step shows four rows of lit bottles.
-//   microwave (4 dials)        mirror: the time on its display shows upside down in the steel of the kettle beside
-//                              it (drawn in the close-up itself).
-//   kitchen drawer (2 dials)   count: the tray, slid aside, shows two dice; the answer is their pips.
-//   parcel (4 dials)           map through a key: the lid reads a four-letter word; clue paper 3 turns letters into
-//                              digits.
-//   The sliding poster's target is the skyline seen from the window sill, its three dark towers where the blanks lie.
+// The locks, and how each clue is read. Each lock carries, over its dials, a small picture of the thing that holds
+// its clue.
+//   pedestal drawer (4 dials)  a laptop: the sticky note on the laptop's bezel gives the PIN.
+//   comms cabinet (5 dials)    a blue mobile: a label under the first mobile's back.
+//   wall safe (4 dials)        a bar chart: the wiped whiteboard's four bars, each read in squares.
+//   desk drawer (4 dials)      its dials are clock faces: the four clocks that the spray shows on the partition.
+//   strongbox (3 dials)        a star, a moon and a sun: the first clue paper turns each symbol into a digit.
+//   cash tin (4 dials)         tally marks: the second clue paper's four tallies, in order.
+//   filing cabinet (4 dials)   a ticket: the vending machine, its lever back in, prints one.
+//   noticeboard key box (4)    the lift's arrows: with its red lamp in, the lift panel lights four floors in turn.
+//   staff locker (4 dials)     a bolt: the digits that the fuse board's four lamps show once lit.
+//   drinks cabinet (4 dials)   a speaker grille: the intercom's message, one digit a press.
+//   microwave (4 dials)        a kettle: the time mirrored in the kettle beside it, read backwards.
+//   kitchen drawer (2 dials)   its dials are dice: the two dice under the tray once the teacups are poured out.
+//   parcel (4 dials)           a clue paper: the third paper's code.
+//   levers I to III            each mobile's back shows its lever and the notch it must stand on.
+//   light switches             the T-shirt's patch, cut open, shows an arrow for each switch.
+//   The poster's windows slide along the tracks drawn between them; the tower across the street, seen from the break
+//   room's window, shows which are lit and which dark, and where the three gaps lie.
 #include "games/game08/tables.h"
+
+using frame::Answers;
 
 namespace game08 {
 
@@ -115,8 +112,30 @@ std::vector<frame::Scene> scenes() {
         {48, "zoom22", "main3"},  // kitchen drawer
         {50, "zoom24", "main3"},  // window sill: cash tin
         {52, "zoom26", "main3"},  // sink and tea tray
+    };
+}
 
-        {25, "main4"},  // the lift lobby
+// Dial positions count from 1: a digit dial shows 0 on its first position, a clock dial one o'clock, a dice dial one
+// pip, a lever its top notch.
+Answers answers() {
+    return {
+        {"laptop", {4, 9, 2, 7}},       // 3 8 1 6 on the laptop's login screen
+        {"cabinet", {3, 8, 5, 1, 10}},  // 2 7 4 0 9 under the first mobile's back
+        {"safe", {5, 3, 8, 6}},         // the whiteboard's bars, in squares: 4 2 7 5
+        {"clocks", {3, 9, 6, 11}},      // the hours of the four clocks on the partition
+        {"symbols", {6, 3, 9}},         // the strongbox's star, moon and sun through the symbol key: 5 2 8
+        {"tallies", {3, 7, 4, 5}},      // the tally marks of the second paper: 2 6 3 4
+        {"ticket", {8, 2, 10, 5}},      // the vending machine's ticket: 7 1 9 4
+        {"floors", {7, 4, 9, 3}},       // the floors that the lift panel lights, in turn: 6 3 8 2
+        {"fuses", {2, 6, 10, 8}},       // the digits on the four fuse lamps: 1 5 9 7
+        {"intercom", {9, 5, 7, 4}},     // the intercom's message: 8 4 6 3
+        {"microwave", {2, 10, 4, 6}},   // 19:35, as the kettle mirrors the microwave's clock
+        {"dice", {5, 3}},               // the two dice under the tray
+        {"box", {5, 2, 8, 3}},          // 4 1 7 2 on the third paper
+        {"lever1", {3}},                // each lever's notch, as its mobile's back shows it
+        {"lever2", {2}},
+        {"lever3", {4}},
+        {"switches", {2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 1, 2}},  // the T-shirt's print: 2 is a switch down
     };
 }
 

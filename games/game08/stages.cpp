@@ -1,0 +1,244 @@
+// The bomb's three timed stages. The lever panel starts them one after another; each shows its countdown on the
+// stage clock, and the first and the third undo their own progress when their clock runs out.
+//
+// The counters are shared: `trainCount` holds the seconds, `trainCount2` the minutes and `trainCount3` the hours,
+// each counted in seconds. Every tick wraps a counter that stands at 0 or below before it counts it down, so the
+// clock never reads "-1" or "60".
+#include <algorithm>
+#include <array>
+
+#include "frame/countdown.h"
+#include "frame/game_mc.h"
+#include "frame/kinds.h"
+#include "games/game08/tables.h"
+
+namespace game08 {
+namespace {
+
+using namespace frame;
+
+constexpr int stageOneSeconds = 47;
+constexpr int stageTwoMinutes = 3000;
+constexpr int stageThreeHours = 14400;
+constexpr int failureDelay = 200;
+
+int counter(GameMc& game, const std::string& name) {
+    const Count& value = game.data().counters.at(name);
+    return std::holds_alternative<int>(value) ? std::get<int>(value) : 0;
+}
+
+bool is(GameMc& game, const char* flag) {
+    return game.data().flag(flag);
+}
+
+// Counts one of the counters down, first wrapping it round to `full` if it has run out.
+int countDown(GameMc& game, const std::string& name, int full) {
+    int value = counter(game, name);
+    if (value <= 0) value = full;
+    game.writeCounter(name, value - 1);
+    return value - 1;
+}
+
+std::string twoDigits(int value) {
+    return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+}
+
+std::string stageOneFace(GameMc& game) {
+    return "03:20:" + twoDigits(counter(game, "trainCount") % 60);
+}
+
+std::string stageTwoFace(GameMc& game) {
+    return "03:" + twoDigits(counter(game, "trainCount2") / 60) + ":" + twoDigits(counter(game, "trainCount") % 60);
+}
+
+std::string stageThreeFace(GameMc& game) {
+    return twoDigits(counter(game, "trainCount3") / 3600) + ":" + twoDigits(counter(game, "trainCount2") / 60) + ":" +
+           twoDigits(counter(game, "trainCount") % 60);
+}
+
+// The clock's bezel shows exactly while its read-out does.
+void syncBezel(GameMc& game) {
+    game.control("trainBezel").setVisible(game.control("trainText").visible());
+}
+
+void hideClock(GameMc& game) {
+    game.control("trainText").setVisible(false);
+    syncBezel(game);
+}
+
+void clear(GameMc& game, std::initializer_list<const char*> flags) {
+    for (const char* flag : flags) game.write(flag, false);
+}
+
+void removeItems(GameMc& game, std::initializer_list<int> items) {
+    for (const int item : items) game.bar().visiblefalse(item);
+}
+
+// Stage 1 run out: its puzzles, their rewards and the second lever's cover are undone.
+void trainReset1(GameMc& game) {
+    if (is(game, "puzzlesolved21") || is(game, "puzzlesolved22")) return;
+    game.writeCounter("trainCount", stageOneSeconds);
+    clear(game, {"puzzlesolved6",  "puzzlesolved7",  "puzzlesolved8", "puzzlesolved9",  "puzzlesolved10",
+                 "puzzlesolved11", "puzzlesolved12", "icon1_taken1",  "icon2_taken1",   "icon3_taken1",
+                 "paper2_taken1",  "hammer1_taken1", "red1_taken1",   "mobile3_taken1", "hammer_hit1",
+                 "red_hit1",       "icon1_hit1",     "icon2_hit1",    "icon3_hit1",     "open5"});
+    // The strongbox, closed again, needs the symbol key once more: offer it again if its lock has used it up.
+    if (game.bar().slotOf(9) == nullptr) clear(game, {"paper1_taken1"});
+    removeItems(game, {10, 11, 12, 13, 14, 15, 16});
+}
+
+void failStageOne(GameMc& game) {
+    game.countdown("stage1").stop();
+    game.control("trainText").setText("03:20:12");
+    clear(game, {"puzzlesolved21"});
+    hideClock(game);
+    trainReset1(game);
+}
+
+// Stage 3 run out: the tray, the drawers and the box are undone, and the clock starts again from 04:50:47.
+void trainReset3(GameMc& game) {
+    if (is(game, "puzzlesolved23")) return;
+    game.writeCounter("trainCount", stageOneSeconds);
+    game.writeCounter("trainCount2", stageTwoMinutes);
+    game.writeCounter("trainCount3", stageThreeHours);
+    clear(game, {"puzzlesolved23", "puzzlesolved17", "puzzlesolved18", "puzzlesolved19", "puzzlesolved20",
+                 "teacup_taken1", "teacup_taken2", "key1_taken2", "paper3_taken1", "box_taken1", "cutter_taken1",
+                 "cup1_hit1", "cup2_hit1", "key1_hit1", "open2"});
+    removeItems(game, {24, 25, 23, 22, 21, 20});
+}
+
+void failStageThree(GameMc& game) {
+    // A failure scheduled twice (by the tick and by the lever panel) undoes the stage once.
+    if (!is(game, "puzzlesolved23")) return;
+    game.countdown("stage3").stop();
+    clear(game, {"puzzlesolved23"});
+    hideClock(game);
+    trainReset3(game);
+}
+
+void timerfun_train(GameMc& game) {
+    countDown(game, "trainCount", 60);
+    if (stageOneFace(game) == "03:20:12" && is(game, "puzzlesolved21") && !is(game, "open5")) {
+        game.after(failureDelay, [&game] { failStageOne(game); });
+    }
+}
+
+void timerfun_train2(GameMc& game) {
+    if (!is(game, "puzzlesolved22")) return;
+    countDown(game, "trainCount", 60);
+    countDown(game, "trainCount2", 3600);
+}
+
+// The stage-3 check, also run when the lever panel shows that stage 3 has started.
+void traincheckFun3(GameMc& game) {
+    if (stageThreeFace(game) == "03:50:47" && is(game, "puzzlesolved23")) {
+        game.after(failureDelay, [&game] { failStageThree(game); });
+    } else if (is(game, "cutter_hit1")) {
+        game.countdown("stage3").stop();
+        syncBezel(game);
+        game.bar().visiblefalse(18);
+    }
+}
+
+void timerfun_train3(GameMc& game) {
+    if (!is(game, "puzzlesolved23")) return;
+    const bool hourStruck = stageThreeFace(game) == "04:00:00";
+    countDown(game, "trainCount", 60);
+    countDown(game, "trainCount2", 3600);
+    if (hourStruck) game.writeCounter("trainCount3", counter(game, "trainCount3") - 1);
+    traincheckFun3(game);
+}
+
+}  // namespace
+
+std::map<std::string, CountdownForm> stageClocks() {
+    return {
+        {"stage1", {.text = "trainText", .period = 8700, .tick = timerfun_train, .face = stageOneFace}},
+        {"stage2", {.text = "trainText", .period = 900, .tick = timerfun_train2, .face = stageTwoFace}},
+        {"stage3", {.text = "trainText", .period = 900, .tick = timerfun_train3, .face = stageThreeFace}},
+    };
+}
+
+void Trainfun3(GameMc& game) {
+    if (is(game, "puzzlesolved21") && !is(game, "puzzlesolved22")) {
+        game.writeCounter("trainCount2", stageTwoMinutes);
+        game.countdown("stage1").start();
+        syncBezel(game);
+    } else if (is(game, "puzzlesolved22") && !is(game, "puzzlesolved25")) {
+        game.bar().visiblefalse(8);
+        game.countdown("stage1").stop();
+        game.writeCounter("trainCount3", stageThreeHours);
+        game.countdown("stage2").start();
+        syncBezel(game);
+    } else if (is(game, "puzzlesolved23") && !is(game, "cutter_hit1")) {
+        game.bar().visiblefalse(16);
+        game.countdown("stage2").stop();
+        game.countdown("stage3").start();
+        syncBezel(game);
+    } else {
+        for (const char* stage : {"stage1", "stage2", "stage3"}) game.countdown(stage).stop();
+        hideClock(game);
+    }
+}
+
+namespace {
+
+struct Lever {
+    const char* name;     // the lever's instance name, on the panel frame of its own stage only
+    const char* gate;     // its cover's open flag
+    const char* stage;    // the stage that it starts
+    const char* alsoSet;  // written with the stage flag
+    const char* answer;   // its target position
+};
+
+constexpr std::array<Lever, 3> levers{{
+    {"N1", "open4", "puzzlesolved21", nullptr, "lever1"},
+    {"N2", "open5", "puzzlesolved22", "puzzlesolved26", "lever2"},
+    {"N3", "open6", "puzzlesolved23", "puzzlesolved25", "lever3"},
+}};
+
+// A click moves the lever one notch down, until the last; on its mark, with its cover open, it starts its stage and
+// the panel shows the next lever.
+Step leverClick(int index) {
+    const Lever& lever = levers.at(index);
+    const Step pulled{[index](const Thing& thing) {
+                          const Lever& it = levers.at(index);
+                          platform::Clip& handle = thing.clip[it.name];
+                          handle.gotoAndStop(std::min(handle.currentFrame() + 1, handle.totalFrames()));
+                          const bool onMark = handle.currentFrame() == targetsOf(thing, it.answer).front();
+                          if (!onMark || !thing.game.data().flag(it.gate)) return;
+                          thing.game.write(it.stage);
+                          if (it.alsoSet != nullptr) thing.game.write(it.alsoSet);
+                          if (index == 0) thing.game.writeCounter("trainCount", stageOneSeconds);
+                          Trainfun3(thing.game);
+                          thing.clip.gotoAndStop(index + 2);
+                      },
+                      {{Need::Kind::Child, lever.name},
+                       {Need::Kind::Answer, lever.answer},
+                       {Need::Kind::Flag, lever.gate},
+                       {Need::Kind::Flag, lever.stage}}};
+    return onClick(lever.name, "fun" + std::to_string(index + 1), {sound("butsnd"), pulled});
+}
+
+}  // namespace
+
+Behaviour leverPanel() {
+    const Step showClockBetweenStages{[](const Thing& thing) {
+        if (!thing.game.data().flag("puzzlesolved25") && thing.game.data().flag("puzzlesolved22")) {
+            thing.game.control("trainText").setVisible(true);
+            syncBezel(thing.game);
+        }
+    }};
+    const Step checkStageThree{[](const Thing& thing) {
+        if (!thing.game.data().flag("cutter_hit1")) traincheckFun3(thing.game);
+    }};
+    Behaviour panel;
+    panel.at(1, {stop(), jumpWhen({"puzzlesolved21"}, 2), unless("puzzlesolved21", {leverClick(0)})});
+    panel.at(2, {stop(), jumpWhen({"puzzlesolved22"}, 3), unless("puzzlesolved22", {leverClick(1)})});
+    panel.at(3, {stop(), jumpWhen({"puzzlesolved23"}, 4),
+                 unless("puzzlesolved23", {leverClick(2), showClockBetweenStages})});
+    panel.at(4, {stop(), checkStageThree});
+    return panel;
+}
+
+}  // namespace game08
