@@ -252,6 +252,31 @@ Step acting(std::function<void(const Thing&)> action, std::vector<Need> needs = 
     return {std::move(action), std::move(needs), looks};
 }
 
+// Lights the lamp of every key pressed so far; once no lamp is still ringing, the mouse is free again.
+Step speedDialCheck(const std::vector<std::string>& lamps, const std::vector<std::string>& keys) {
+    return acting([lamps, keys](const Thing& thing) {
+        bool all = true;
+        bool ringing = false;
+        for (int k = 0; k < 3; ++k) {
+            Clip& lamp = thing.clip[lamps.at(k)];
+            if (thing.clip[keys.at(k)].currentFrame() == 2) {
+                lamp.gotoAndStop("a2");
+            } else {
+                all = false;
+            }
+            ringing = ringing || (lamp.playing() && lamp.currentLabel() != "a2");
+        }
+        if (all && !thing.game.data().flag("puzzlesolved6")) {
+            thing.game.write("puzzlesolved6");
+            for (const std::string& key : keys) {
+                thing.clip[key].setButtonMode(false);
+                thing.clip[key].off(platform::On::Click, "mfun1");
+            }
+        }
+        if (!ringing) thing.game.data().enabletrue();
+    });
+}
+
 // The desk phone's three speed-dial keys: each must be pressed once. Its lamps light in turn as the line rings.
 Behaviour speedDialPanel() {
     const auto lamps = numbered("s", 1, 3);
@@ -276,34 +301,13 @@ Behaviour speedDialPanel() {
                                  for (const std::string& lamp : lamps) thing.clip[lamp].gotoAndStop("a2");
                              },
                              needsOf(Need::Kind::Child, lamps), true)});
-    // Lights the lamp of every key pressed so far; once no lamp is still ringing, the mouse is free again.
-    panel.operations["checkFun"] = acting([lamps, keys](const Thing& thing) {
-        bool all = true;
-        bool ringing = false;
-        for (int k = 0; k < 3; ++k) {
-            Clip& lamp = thing.clip[lamps.at(k)];
-            if (thing.clip[keys.at(k)].currentFrame() == 2) {
-                lamp.gotoAndStop("a2");
-            } else {
-                all = false;
-            }
-            ringing = ringing || (lamp.playing() && lamp.currentLabel() != "a2");
-        }
-        if (all && !thing.game.data().flag("puzzlesolved6")) {
-            thing.game.write("puzzlesolved6");
-            for (const std::string& key : keys) {
-                thing.clip[key].setButtonMode(false);
-                thing.clip[key].off(platform::On::Click, "mfun1");
-            }
-        }
-        if (!ringing) thing.game.data().enabletrue();
-    });
+    panel.operations["checkFun"] = speedDialCheck(lamps, keys);
     return panel;
 }
 
 // A lamp of the phone: it rings through its frames, blocking the mouse while it flashes, then goes out again and has
 // the panel check; lit, it rests on "a2".
-Behaviour ringingLamp(std::vector<std::pair<int, bool>> blocks) {
+Behaviour ringingLamp(const std::vector<std::pair<int, bool>>& blocks) {
     Behaviour lamp;
     lamp.label("a2", 43);
     lamp.at(1, {stop()}).at(2, {block()});
