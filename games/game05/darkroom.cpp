@@ -32,6 +32,16 @@ double to_degrees(double radians) {
     return radians * 57.2957795;
 }
 
+// The round pool of the light's reach, as if nothing stood in its way.
+Polygon pool(Point centre, int radius) {
+    Polygon circle;
+    for (int k = 0; k < 24; ++k) {
+        const double theta = to_radians(15.0 * k);
+        circle.push_back({centre.x + radius * std::cos(theta), centre.y + radius * std::sin(theta)});
+    }
+    return circle;
+}
+
 struct Room {
     int torch_step;                     // steps per ray
     std::string firstVisitFlag;         // set on the room's first showing
@@ -62,6 +72,8 @@ private:
     Clip& room_;
     Clip* environment = nullptr;
     Clip* player = nullptr;
+    // The room's pieces that stop the rays, drawn again over the lit room: the light falls on their near side.
+    Clip* furniture = nullptr;
     platform::TimerId timer = 0;
     bool lightShown = false;
 
@@ -99,6 +111,8 @@ void DarkRoomLight::enter(const Room& settings) {
     environment->setVisible(false);
     environment->setMouseEnabled(false);
     room_["ground"].setMask(Polygon{});
+    furniture = room_.find("furniture");
+    if (furniture) furniture->setMask(Polygon{});
 
     // The floor's handlers keep the light for as long as the room is shown.
     room_["floor"].on(On::Over, "over_fun", [self = shared_from_this()] { self->survival(); });
@@ -133,6 +147,7 @@ void DarkRoomLight::out_fun() {
 
 void DarkRoomLight::removesurvival() {
     room_["ground"].setMask(Polygon{});
+    if (furniture) furniture->setMask(Polygon{});
     if (timer) room_.cancel(std::exchange(timer, 0));
     if (player) std::exchange(player, nullptr)->remove();
     lightShown = false;
@@ -163,6 +178,7 @@ void DarkRoomLight::on_enter_frame() {
     const Torch torch{torch_power, torch_step, torch_angle, torch_angle_step};
     room_["ground"].setMask(lit ? castLight(centre, heading, torch, [this](Point point) { return blocked(point); })
                                 : Polygon{});
+    if (furniture) furniture->setMask(lit ? pool(centre, torch_power) : Polygon{});
     drawnFrom_ = inputs;
 }
 
