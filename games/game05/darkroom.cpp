@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "games/game05/darkroom.h"
 
@@ -73,7 +74,7 @@ private:
     Clip* environment = nullptr;
     Clip* player = nullptr;
     // The room's pieces that stop the rays, drawn again over the lit room: the light falls on their near side.
-    Clip* furniture = nullptr;
+    std::vector<Clip*> furniture;
     platform::TimerId timer = 0;
     bool lightShown = false;
 
@@ -111,8 +112,10 @@ void DarkRoomLight::enter(const Room& settings) {
     environment->setVisible(false);
     environment->setMouseEnabled(false);
     room_["ground"].setMask(Polygon{});
-    furniture = room_.find("furniture");
-    if (furniture) furniture->setMask(Polygon{});
+    for (const char* name : {"litFurniture1", "litFurniture2"}) {
+        if (Clip* piece = room_.find(name)) furniture.push_back(piece);
+    }
+    for (Clip* piece : furniture) piece->setMask(Polygon{});
 
     // The floor's handlers keep the light for as long as the room is shown.
     room_["floor"].on(On::Over, "over_fun", [self = shared_from_this()] { self->survival(); });
@@ -147,7 +150,7 @@ void DarkRoomLight::out_fun() {
 
 void DarkRoomLight::removesurvival() {
     room_["ground"].setMask(Polygon{});
-    if (furniture) furniture->setMask(Polygon{});
+    for (Clip* piece : furniture) piece->setMask(Polygon{});
     if (timer) room_.cancel(std::exchange(timer, 0));
     if (player) std::exchange(player, nullptr)->remove();
     lightShown = false;
@@ -178,7 +181,7 @@ void DarkRoomLight::on_enter_frame() {
     const Torch torch{torch_power, torch_step, torch_angle, torch_angle_step};
     room_["ground"].setMask(lit ? castLight(centre, heading, torch, [this](Point point) { return blocked(point); })
                                 : Polygon{});
-    if (furniture) furniture->setMask(lit ? pool(centre, torch_power) : Polygon{});
+    for (Clip* piece : furniture) piece->setMask(lit ? pool(centre, torch_power) : Polygon{});
     drawnFrom_ = inputs;
 }
 
