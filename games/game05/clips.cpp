@@ -1,4 +1,8 @@
 // What each of Hollowmere House's clips does, by its class name in the drawings.
+#include <algorithm>
+#include <array>
+#include <map>
+
 #include "frame/game_mc.h"
 #include "frame/kinds.h"
 #include "games/game05/tables.h"
@@ -96,6 +100,55 @@ Library uses() {
     };
 }
 
+// Which sign lies in which hollow of the stone tablet. The tablet takes any sign in any hollow and keeps only that a
+// hollow is full; so the hollows remember here which sign they saw leave the bar, and, for hollows filled before the
+// game was loaded, take the signs that are no longer in the bar in the order of their numbers.
+int signIn(GameMc& game, int hollow) {
+    static std::array<int, 5> seen{};  // by hollow, the sign in it; 0 while none is known
+    const std::map<int, std::string> signs{
+        {15, "hexogan_taken1"}, {16, "hexogan_taken2"}, {17, "hexogan_taken3"}, {18, "hexogan_taken4"}};
+    const auto inAHollow = [&game, &signs](int sign) {
+        return game.data().flag(signs.at(sign)) && !game.bar().slotOf(sign);
+    };
+    const auto isFull = [&game](int k) { return game.data().flag("sinkhit" + std::to_string(k)); };
+    for (int k = 1; k <= 4; ++k) {
+        if (!isFull(k) || (seen[k] && !inAHollow(seen[k]))) seen[k] = 0;
+    }
+    if (!isFull(hollow)) return 0;
+    for (int k = 1; k <= 4 && !seen[hollow]; ++k) {
+        if (!isFull(k) || seen[k]) continue;
+        for (const auto& [sign, taken] : signs) {
+            if (inAHollow(sign) && std::ranges::find(seen, sign) == seen.end()) {
+                seen[k] = sign;
+                break;
+            }
+        }
+    }
+    return seen[hollow];
+}
+
+// A sign set in a hollow shows its own face, in the tablet's close-up and in the tin bath's.
+Step showTheSign(int hollow) {
+    return {[hollow](const Thing& thing) {
+                const int sign = signIn(thing.game, hollow);
+                for (int face = 15; face <= 18; ++face) {
+                    if (platform::Clip* drawn = thing.clip.find("sign" + std::to_string(face))) {
+                        drawn->setVisible(face == sign);
+                    }
+                }
+            },
+            {},
+            true};
+}
+
+Behaviour hollowPiece(const std::string& flag, int hollow) {
+    return socketPiece(flag, 11).at(2, {sound("symbol"), showTheSign(hollow)}).at(11, {showTheSign(hollow)});
+}
+
+Behaviour hollowSeenFromTheBath(const std::string& flag, int hollow) {
+    return stateDisplay(flag).at(11, {showTheSign(hollow)});
+}
+
 Library boards() {
     Behaviour fallenSack;
     fallenSack.at(1, {stop(), jumpWhen({"i14_Hit"}, 15)}).at(15, {stop(), onceTaken(15, {hide("oc")})});
@@ -109,15 +162,15 @@ Library boards() {
 
         // The stone tablet of four signs, and the same seen from the tin bath.
         {"cxzdfdf_402", useAnimation("sinksolved1", drawer(10).then({offer(24)}))},
-        {"vfgfcopy2_403", socketPiece("sinkhit1", 11).at(2, {sound("symbol")})},
-        {"vfgfcopy_405", socketPiece("sinkhit2", 11).at(2, {sound("symbol")})},
-        {"vfgfcopy3_406", socketPiece("sinkhit3", 11).at(2, {sound("symbol")})},
-        {"vfgfcopy4_407", socketPiece("sinkhit4", 11).at(2, {sound("symbol")})},
+        {"vfgfcopy2_403", hollowPiece("sinkhit1", 1)},
+        {"vfgfcopy_405", hollowPiece("sinkhit2", 2)},
+        {"vfgfcopy3_406", hollowPiece("sinkhit3", 3)},
+        {"vfgfcopy4_407", hollowPiece("sinkhit4", 4)},
         {"cxzdfdf_297", offeringTwin({"sinksolved1"}, 2, {.item = 24})},
-        {"vfgfcopy2_298", stateDisplay("sinkhit1")},
-        {"vfgfcopy6_268", stateDisplay("sinkhit2")},
-        {"vfgfcopy3_301", stateDisplay("sinkhit3")},
-        {"vfgfcopy4_302", stateDisplay("sinkhit4")},
+        {"vfgfcopy2_298", hollowSeenFromTheBath("sinkhit1", 1)},
+        {"vfgfcopy6_268", hollowSeenFromTheBath("sinkhit2", 2)},
+        {"vfgfcopy3_301", hollowSeenFromTheBath("sinkhit3", 3)},
+        {"vfgfcopy4_302", hollowSeenFromTheBath("sinkhit4", 4)},
 
         // The broken case seen from the reading corner, and the sack that the rope let fall.
         {"xzfdvcxg_238", offeringTwin({"i19_Hit"}, 40, {.item = 16})},

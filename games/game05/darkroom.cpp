@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "games/game05/darkroom.h"
 
@@ -30,6 +31,16 @@ double to_radians(double degrees) {
 
 double to_degrees(double radians) {
     return radians * 57.2957795;
+}
+
+// The round pool of the light's reach, as if nothing stood in its way.
+Polygon pool(Point centre, int radius) {
+    Polygon circle;
+    for (int k = 0; k < 24; ++k) {
+        const double theta = to_radians(15.0 * k);
+        circle.push_back({centre.x + radius * std::cos(theta), centre.y + radius * std::sin(theta)});
+    }
+    return circle;
 }
 
 struct Room {
@@ -62,6 +73,8 @@ private:
     Clip& room_;
     Clip* environment = nullptr;
     Clip* player = nullptr;
+    // The room's pieces that stop the rays, drawn again over the lit room: the light falls on their near side.
+    std::vector<Clip*> furniture;
     platform::TimerId timer = 0;
     bool lightShown = false;
 
@@ -99,6 +112,10 @@ void DarkRoomLight::enter(const Room& settings) {
     environment->setVisible(false);
     environment->setMouseEnabled(false);
     room_["ground"].setMask(Polygon{});
+    for (const char* name : {"litFurniture1", "litFurniture2"}) {
+        if (Clip* piece = room_.find(name)) furniture.push_back(piece);
+    }
+    for (Clip* piece : furniture) piece->setMask(Polygon{});
 
     // The floor's handlers keep the light for as long as the room is shown.
     room_["floor"].on(On::Over, "over_fun", [self = shared_from_this()] { self->survival(); });
@@ -133,6 +150,7 @@ void DarkRoomLight::out_fun() {
 
 void DarkRoomLight::removesurvival() {
     room_["ground"].setMask(Polygon{});
+    for (Clip* piece : furniture) piece->setMask(Polygon{});
     if (timer) room_.cancel(std::exchange(timer, 0));
     if (player) std::exchange(player, nullptr)->remove();
     lightShown = false;
@@ -163,6 +181,7 @@ void DarkRoomLight::on_enter_frame() {
     const Torch torch{torch_power, torch_step, torch_angle, torch_angle_step};
     room_["ground"].setMask(lit ? castLight(centre, heading, torch, [this](Point point) { return blocked(point); })
                                 : Polygon{});
+    for (Clip* piece : furniture) piece->setMask(lit ? pool(centre, torch_power) : Polygon{});
     drawnFrom_ = inputs;
 }
 

@@ -141,5 +141,45 @@ TEST_F(DarkLibrary, TheTorchUncoversTheRoomAtOnceAndOnlyOnce) {
     EXPECT_EQ(cover.currentFrame(), 2);
 }
 
+// The stone tablet takes any sign in any hollow; each hollow then shows the sign that went into it.
+TEST(HollowmereTablet, EachHollowShowsTheSignThatWentIn) {
+    platform::ObjectPtr save = support::savedAt("zoom24", {"torch_solvd1", "frthbg_came", "hexogan_taken1",
+                                                           "hexogan_taken2", "hexogan_taken3", "hexogan_taken4"});
+    for (int sign = 15; sign <= 18; ++sign) {
+        const std::string name = "i" + std::to_string(sign);
+        save->set("inven" + std::to_string(sign - 14), platform::makeList({true, true, sign, name}));
+    }
+    support::GameRig rig(game(), assets(), save);
+    rig.play();
+    ASSERT_EQ(rig.label(), "zoom24");
+    const auto shown = [&rig](const char* hollow) {
+        int face = 0;
+        for (int sign = 15; sign <= 18; ++sign) {
+            const platform::Clip* drawn = rig["pinkAnim"][hollow].find("sign" + std::to_string(sign));
+            if (drawn && drawn->visible()) face = face ? -1 : sign;
+        }
+        return face;
+    };
+    const auto setIn = [&rig](int sign, const char* hollow) {
+        rig.device.drag(rig.game.bar().slotOf(sign)->clip, rig["pinkAnim"][hollow].stageBounds().centre());
+        rig.device.wait(400);
+    };
+    setIn(17, "i1");  // the eye
+    setIn(15, "i3");  // the moon
+    EXPECT_EQ(shown("i1"), 17);
+    EXPECT_EQ(shown("i3"), 15);
+    EXPECT_EQ(shown("i2"), 0);
+    // Seen again after leaving, the hollows keep their signs.
+    rig.device.tap(rig.game.control("downbtn"));
+    ASSERT_EQ(rig.label(), "main4");
+    rig.tap("zoom24");
+    ASSERT_EQ(rig.label(), "zoom24");
+    EXPECT_EQ(shown("i1"), 17);
+    EXPECT_EQ(shown("i3"), 15);
+    setIn(18, "i2");  // the hand
+    EXPECT_EQ(shown("i2"), 18);
+    EXPECT_EQ(shown("i1"), 17);
+}
+
 }  // namespace
 }  // namespace game05
