@@ -7,7 +7,7 @@ namespace frame {
 namespace {
 
 Game withCommonClips(Game game) {
-    game.clips.merge(commonClips());
+    game.clips.merge(commonClips(game.settings.quitButton));
     return game;
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "frame/game_mc.h"
+#include "frame/kinds/screen_clips.h"
 #include "frame/module_root.h"
 
 namespace frame {
@@ -32,7 +33,10 @@ GameMc::GameMc(ModuleRoot& root, Clip& clip)
     addScreen("game", settings().frames.play, &GameMc::playScreen);
     addScreen("cong", settings().frames.end, &GameMc::endScreen);
     scenes_.addFrames();
-    clip_.setDresser([this](Clip& placed) { dress({*this, placed, true}, library()); });
+    clip_.setDresser([this](Clip& placed) {
+        if (placed.className() == framesQuitButton) placed.setClassName(settings().quitButton);
+        dress({*this, placed, true}, library());
+    });
 }
 
 void GameMc::showScreen(std::string_view file, std::string_view id) {

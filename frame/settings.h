@@ -130,6 +130,8 @@ struct Settings {
     std::string buttonSound = "arrowsnd";
     bool instructionsByLanguage = false;
     bool quitConfirmation = false;
+    // The quit-to-menu button's clip class in the game's library; the frame's drawings name it `Symbol7copy2_240`.
+    std::string quitButton = "Symbol7copy2_240";
 
     // Frames and scenes
     FrameNumbering frames{};

@@ -80,11 +80,11 @@ Step rateButton() {
 
 }  // namespace
 
-Library commonClips() {
+Library commonClips(const std::string& quitButtonClass) {
     return {
         {"Symbol124copy_38", savedGamePopup()},
         {"Symbol130_276", pausePanel()},
-        {"Symbol7copy2_240", quitButton()},
+        {quitButtonClass, quitButton()},
         {"Symbol1copy13_41", languagePicture()},
         {"Symbol12copy13_247", languagePicture({takeInput(false)})},
         {"Symbol151_637", Behaviour().at(1, {stop(), rateButton()})},

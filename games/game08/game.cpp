@@ -74,6 +74,7 @@ Settings settings() {
         .buttonSound = "arrowsnd",
         .instructionsByLanguage = true,
         .quitConfirmation = true,
+        .quitButton = "Symbol7copy2_198",  // the quit-to-menu button, with its yes/no question
         .frames = {.play = 21, .end = 73},
         .markedRoomFrames = true,
         // The laptop's screen, the first two clue papers (only while the first stage runs) and the third.

@@ -355,7 +355,9 @@ TEST_F(Screens, ASceneLoopFollowsItsScenesTheEffectsSwitchAndItsStopFlag) {
 
 TEST_F(Screens, QuitAsksOnlyInAGameThatIsSetToAndStopsTheClock) {
     tables.settings.quitConfirmation = true;
+    tables.settings.quitButton = "Symbol7copy2_198";
     playIn("main1");
+    EXPECT_EQ(clip("MainMeneumc").parent()->className(), "Symbol7copy2_198");
     tap("mcc");
     tap("MainMeneumc");
     tap("noBtn");

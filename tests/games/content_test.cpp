@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frame/kinds/screen_clips.h"
 #include "frame/view.h"
 #include "platform/display/figure.h"
 #include "platform/display/text.h"
@@ -47,8 +48,10 @@ const Figure* childOf(const Figure& figure, std::string_view name) {
     return nullptr;
 }
 
-std::string classOf(const Figure& figure) {
-    return std::string(figure.attribute("clip").value_or(""));
+std::string classOf(const Figure& figure, const frame::Settings& settings) {
+    const std::string name(figure.attribute("clip").value_or(""));
+    // The frame's drawings name the quit-to-menu button as the frame does; the game's library may name it its own way.
+    return name == frame::framesQuitButton ? settings.quitButton : name;
 }
 
 class GameContent : public testing::TestWithParam<Content> {
@@ -89,12 +92,12 @@ protected:
     }
 
     void expectDrawnAsItBehaves(const Figure& figure, const Figure* holder) {
-        const std::string name = classOf(figure);
+        const std::string name = classOf(figure, game.settings);
         ASSERT_TRUE(game.clips.contains(name)) << "no behaviour for the class " << name;
         for (const Need& need : support::needsOf(game.clips.at(name))) {
             const bool found = need.kind == Kind::Child         ? childOf(figure, need.name) != nullptr
                                : need.kind == Kind::Label       ? hasLabel(name, need.name)
-                               : need.kind == Kind::HolderLabel ? hasLabel(classOf(*holder), need.name)
+                               : need.kind == Kind::HolderLabel ? hasLabel(classOf(*holder, game.settings), need.name)
                                                                 : true;
             EXPECT_TRUE(found) << name << " lacks " << need.name;
         }
@@ -214,7 +217,7 @@ TEST_P(GameContent, EveryNameInTheTablesResolves) {
 TEST_P(GameContent, TheDrawingsHoldWhatTheTablesExpect) {
     Names drawn;
     visitArt([&](const Figure& figure, const Figure* holder) {
-        if (const std::string name = classOf(figure); !name.empty() && name != "soundMc") {
+        if (const std::string name = classOf(figure, game.settings); !name.empty() && name != "soundMc") {
             drawn.insert(name);
             expectDrawnAsItBehaves(figure, holder);
         }
