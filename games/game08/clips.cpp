@@ -469,6 +469,14 @@ Library wakeLamps() {
         {"drinksCabinetLamp", wakeLamp({"puzzlesolved23", "puzzlesolved16"})},  // by the intercom, in the third
         {"microwaveLamp", wakeLamp({"puzzlesolved23"})},                        // by the third stage itself
         {"kitchenDrawerLamp", wakeLamp({"puzzlesolved23", "open2"})},           // by the poured-out tray
+        // The boards and the parcel, woken by their stage alone.
+        {"phoneLamp", wakeLamp({"puzzlesolved21"})},
+        {"posterLamp", wakeLamp({"puzzlesolved21"})},
+        {"fuseBoardLamp", wakeLamp({"puzzlesolved22"})},
+        {"switchBankLamp", wakeLamp({"puzzlesolved22"})},
+        {"intercomLamp", wakeLamp({"puzzlesolved23"})},
+        {"trayLamp", wakeLamp({"puzzlesolved23"})},
+        {"parcelLamp", wakeLamp({"puzzlesolved23"})},
     };
 }
 
