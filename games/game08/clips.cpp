@@ -457,10 +457,6 @@ Behaviour wakeLamp(const Flags& wakes) {
 
 Library wakeLamps() {
     return {
-        {"pedestalDrawerLamp", wakeLamp({"Clue1_saw"})},                        // lit by the laptop's sticky note
-        {"commsCabinetLamp", wakeLamp({"open1"})},                              // by the blue mobile's label
-        {"wallSafeLamp", wakeLamp({"cloth_hit1"})},                             // by the wiped bar chart
-        {"deskDrawerLamp", wakeLamp({"spray_hit1"})},                           // by the clocks on the glass
         {"strongboxLamp", wakeLamp({"puzzlesolved21", "puzzlesolved6"})},       // by the desk phone, in the first stage
         {"cashTinLamp", wakeLamp({"puzzlesolved21", "Clue4_saw"})},             // by the tally paper
         {"filingCabinetLamp", wakeLamp({"puzzlesolved21", "hammer_hit1"})},     // by the vending machine's lever
