@@ -52,9 +52,9 @@
 //   iner6  clue paper 2 (the tally)               iner13  the parcel, with its lid and four dials
 //
 // The locks, and how each clue is read. Each lock carries, over its dials, a small picture of the thing that holds
-// its clue, and beside them a lamp with that picture, dark (its dials in shadow) until the lock is awake: its clue
-// found and, for a lock of a timed stage, that stage running. A stage's locks and boards also bear the knob of the
-// lever that starts the stage: a green ball for lever I, a yellow triangle for lever II, a violet square for lever III.
+// its clue. A lock or board of a timed stage has beside it a lamp with that picture, dark (a lock's dials in shadow)
+// until it is awake: that stage running and its clue found; it also bears the knob of the lever that starts the stage:
+// a green ball for lever I, a yellow triangle for lever II, a violet square for lever III.
 //   pedestal drawer (4 dials)  a laptop: the sticky note on the laptop's bezel gives the PIN.
 //   comms cabinet (5 dials)    a blue mobile: a label under the first mobile's back.
 //   wall safe (4 dials)        a bar chart: the wiped whiteboard's four bars, each read in squares.
