@@ -440,6 +440,42 @@ Library boards() {
     };
 }
 
+// --- What wakes each lock
+
+// The lamp on a lock that lights once all that wakes the lock has happened: its stage runs, its clue has been found.
+// Unlit, the lock's dials lie in shadow. It only shows, in the lock's close-up and from afar alike.
+Behaviour wakeLamp(const Flags& wakes) {
+    Behaviour clip;
+    clip.changes = false;
+    return clip.at(1, {acting(
+                          [wakes](const Thing& thing) {
+                              thing.clip.gotoAndStop(thing.game.data().allSet(wakes) ? 2 : 1);
+                              thing.clip.setMouseEnabled(false);
+                          },
+                          needsOf(Need::Kind::Flag, wakes), true)});
+}
+
+Library wakeLamps() {
+    return {
+        {"strongboxLamp", wakeLamp({"puzzlesolved21", "puzzlesolved6"})},       // by the desk phone, in the first stage
+        {"cashTinLamp", wakeLamp({"puzzlesolved21", "Clue4_saw"})},             // by the tally paper
+        {"filingCabinetLamp", wakeLamp({"puzzlesolved21", "hammer_hit1"})},     // by the vending machine's lever
+        {"keyBoxLamp", wakeLamp({"puzzlesolved21", "red_hit1"})},               // by the lift's red lamp
+        {"lockerLamp", wakeLamp({"puzzlesolved22", "puzzlesolved13"})},         // by the fuses, in the second stage
+        {"drinksCabinetLamp", wakeLamp({"puzzlesolved23", "puzzlesolved16"})},  // by the intercom, in the third
+        {"microwaveLamp", wakeLamp({"puzzlesolved23"})},                        // by the third stage itself
+        {"kitchenDrawerLamp", wakeLamp({"puzzlesolved23", "open2"})},           // by the poured-out tray
+        // The boards and the parcel, woken by their stage alone.
+        {"phoneLamp", wakeLamp({"puzzlesolved21"})},
+        {"posterLamp", wakeLamp({"puzzlesolved21"})},
+        {"fuseBoardLamp", wakeLamp({"puzzlesolved22"})},
+        {"switchBankLamp", wakeLamp({"puzzlesolved22"})},
+        {"intercomLamp", wakeLamp({"puzzlesolved23"})},
+        {"trayLamp", wakeLamp({"puzzlesolved23"})},
+        {"parcelLamp", wakeLamp({"puzzlesolved23"})},
+    };
+}
+
 // --- Pick-ups, covers and what the items do
 
 // A cover on the back of a mobile: while its gate is set (if it has one) it opens with a click.
@@ -572,7 +608,7 @@ Library twins() {
 }  // namespace
 
 Library clips() {
-    return merged({locks, poster, boards, pickUpsAndUses, stageOneUses, twins});
+    return merged({locks, poster, boards, wakeLamps, pickUpsAndUses, stageOneUses, twins});
 }
 
 }  // namespace game08

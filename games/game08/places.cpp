@@ -52,21 +52,24 @@
 //   iner6  clue paper 2 (the tally)               iner13  the parcel, with its lid and four dials
 //
 // The locks, and how each clue is read. Each lock carries, over its dials, a small picture of the thing that holds
-// its clue.
+// its clue. A lock or board of a timed stage has beside it a lamp with that picture, dark (a lock's dials in shadow)
+// until it is awake: that stage running and its clue found; it also bears the knob of the lever that starts the stage:
+// a green ball for lever I, a yellow triangle for lever II, a violet square for lever III.
 //   pedestal drawer (4 dials)  a laptop: the sticky note on the laptop's bezel gives the PIN.
 //   comms cabinet (5 dials)    a blue mobile: a label under the first mobile's back.
 //   wall safe (4 dials)        a bar chart: the wiped whiteboard's four bars, each read in squares.
 //   desk drawer (4 dials)      its dials are clock faces: the four clocks that the spray shows on the partition.
 //   strongbox (3 dials)        a star, a moon and a sun: the first clue paper turns each symbol into a digit.
-//   cash tin (4 dials)         tally marks: the second clue paper's four tallies, in order.
-//   filing cabinet (4 dials)   a ticket: the vending machine, its lever back in, prints one.
-//   noticeboard key box (4)    the lift's arrows: with its red lamp in, the lift panel lights four floors in turn.
+//   cash tin (4 dials)         tally marks, painted on its lid: the second clue paper's four tallies, in order.
+//   filing cabinet (4 dials)   a ticket: the vending machine, its lever back in, prints one, red-striped like it.
+//   noticeboard key box (4)    a little lift panel: with its red lamp in, the lift panel lights four floors in turn.
 //   staff locker (4 dials)     a bolt: the digits that the fuse board's four lamps show once lit.
 //   drinks cabinet (4 dials)   a speaker grille: the intercom's message, one digit a press.
-//   microwave (4 dials)        a kettle: the time mirrored in the kettle beside it, read backwards.
+//   microwave (4 dials)        a kettle and two opposed arrows: the time mirrored in the kettle beside it.
 //   kitchen drawer (2 dials)   its dials are dice: the two dice under the tray once the teacups are poured out.
 //   parcel (4 dials)           a clue paper: the third paper's code.
-//   levers I to III            each mobile's back shows its lever and the notch it must stand on.
+//   levers I to III            each mobile's back shows its lever, by its knob, and the notch it must stand on; the
+//                              rota board and the switch bank show their mobiles through a window.
 //   light switches             the T-shirt's patch, cut open, shows an arrow for each switch.
 //   The poster's windows slide along the tracks drawn between them; the tower across the street, seen from the break
 //   room's window, shows which are lit and which dark, and where the three gaps lie.

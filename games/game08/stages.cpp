@@ -56,9 +56,79 @@ std::string stageThreeFace(GameMc& game) {
            twoDigits(counter(game, "trainCount") % 60);
 }
 
-// The clock's bezel shows exactly while its read-out does.
+// The clock's bezel, and the time left under it, show exactly while its read-out does.
 void syncBezel(GameMc& game) {
-    game.control("trainBezel").setVisible(game.control("trainText").visible());
+    const bool shown = game.control("trainText").visible();
+    for (const char* part : {"trainBezel", "trainLeft", "trainEnd"}) game.control(part).setVisible(shown);
+}
+
+// The counters of the stage clock, to look ahead without writing them.
+struct Counters {
+    int seconds;
+    int minutes;
+    int hours;
+};
+
+Counters countersOf(GameMc& game) {
+    return {counter(game, "trainCount"), counter(game, "trainCount2"), counter(game, "trainCount3")};
+}
+
+constexpr int wrapped(int value, int full) {
+    return value <= 0 ? full : value;
+}
+
+// How many stage-3 ticks are left before its clock shows "03:50:47", as `timerfun_train3` counts them.
+int stageThreeTicksLeft(Counters clock) {
+    const auto runOut = [&clock] {
+        return clock.hours / 3600 == 3 && clock.minutes / 60 == 50 && clock.seconds % 60 == 47;
+    };
+    if (runOut()) return 0;
+    constexpr int longest = 3 * 3600;
+    for (int ticks = 1; ticks <= longest; ++ticks) {
+        const bool hourStruck = clock.hours / 3600 == 4 && clock.minutes / 60 == 0 && clock.seconds % 60 == 0;
+        clock.seconds = wrapped(clock.seconds, 60) - 1;
+        clock.minutes = wrapped(clock.minutes, 3600) - 1;
+        if (hourStruck) --clock.hours;
+        if (runOut()) return ticks;
+    }
+    return longest;
+}
+
+std::string minutesAndSeconds(int millis) {
+    const int seconds = millis / 1000;
+    return std::to_string(seconds / 60) + ":" + twoDigits(seconds % 60);
+}
+
+// What the bezel says under the bomb's own read-out: how long the running stage has left, and the reading at which
+// it runs out.
+void showTimeLeft(GameMc& game) {
+    std::string left = "NO LIMIT";
+    std::string end = "this stage cannot run out";
+    if (is(game, "puzzlesolved23")) {
+        left = minutesAndSeconds(stageThreeTicksLeft(countersOf(game)) * 900);
+        end = "runs out at 03:50:47";
+    } else if (is(game, "puzzlesolved22")) {
+        end = "lever III starts the last stage";
+    } else if (is(game, "puzzlesolved21") && !is(game, "open5")) {
+        left = minutesAndSeconds(std::max(counter(game, "trainCount") % 60 - 12, 0) * 8700);
+        end = "runs out at 03:20:12";
+    } else if (is(game, "puzzlesolved21")) {
+        left = "SAFE";
+        end = "lever II starts the next stage";
+    }
+    game.control("trainLeft").setText(left);
+    game.control("trainEnd").setText(end);
+}
+
+// A stage that has run out says so until its lever is worked again, or the bomb is looked at.
+void showRanOut(GameMc& game, const char* lever) {
+    platform::Clip& notice = game.control("trainRanOut");
+    notice["trainRanOutLever"].setText(std::string("Pull lever ") + lever + " again to start it anew.");
+    notice.setVisible(true);
+}
+
+void hideRanOut(GameMc& game) {
+    game.control("trainRanOut").setVisible(false);
 }
 
 void hideClock(GameMc& game) {
@@ -93,6 +163,7 @@ void failStageOne(GameMc& game) {
     clear(game, {"puzzlesolved21"});
     hideClock(game);
     trainReset1(game);
+    showRanOut(game, "I");
 }
 
 // Stage 3 run out: the tray, the drawers and the box are undone, and the clock starts again from 04:50:47.
@@ -114,10 +185,12 @@ void failStageThree(GameMc& game) {
     clear(game, {"puzzlesolved23"});
     hideClock(game);
     trainReset3(game);
+    showRanOut(game, "III");
 }
 
 void timerfun_train(GameMc& game) {
     countDown(game, "trainCount", 60);
+    showTimeLeft(game);
     if (stageOneFace(game) == "03:20:12" && is(game, "puzzlesolved21") && !is(game, "open5")) {
         game.after(failureDelay, [&game] { failStageOne(game); });
     }
@@ -127,6 +200,7 @@ void timerfun_train2(GameMc& game) {
     if (!is(game, "puzzlesolved22")) return;
     countDown(game, "trainCount", 60);
     countDown(game, "trainCount2", 3600);
+    showTimeLeft(game);
 }
 
 // The stage-3 check, also run when the lever panel shows that stage 3 has started.
@@ -146,6 +220,7 @@ void timerfun_train3(GameMc& game) {
     countDown(game, "trainCount", 60);
     countDown(game, "trainCount2", 3600);
     if (hourStruck) game.writeCounter("trainCount3", counter(game, "trainCount3") - 1);
+    showTimeLeft(game);
     traincheckFun3(game);
 }
 
@@ -160,21 +235,25 @@ std::map<std::string, CountdownForm> stageClocks() {
 }
 
 void Trainfun3(GameMc& game) {
+    hideRanOut(game);
     if (is(game, "puzzlesolved21") && !is(game, "puzzlesolved22")) {
         game.writeCounter("trainCount2", stageTwoMinutes);
         game.countdown("stage1").start();
         syncBezel(game);
+        showTimeLeft(game);
     } else if (is(game, "puzzlesolved22") && !is(game, "puzzlesolved25")) {
         game.bar().visiblefalse(8);
         game.countdown("stage1").stop();
         game.writeCounter("trainCount3", stageThreeHours);
         game.countdown("stage2").start();
         syncBezel(game);
+        showTimeLeft(game);
     } else if (is(game, "puzzlesolved23") && !is(game, "cutter_hit1")) {
         game.bar().visiblefalse(16);
         game.countdown("stage2").stop();
         game.countdown("stage3").start();
         syncBezel(game);
+        showTimeLeft(game);
     } else {
         for (const char* stage : {"stage1", "stage2", "stage3"}) game.countdown(stage).stop();
         hideClock(game);
@@ -232,8 +311,10 @@ Behaviour leverPanel() {
     const Step checkStageThree{[](const Thing& thing) {
         if (!thing.game.data().flag("cutter_hit1")) traincheckFun3(thing.game);
     }};
+    // Looking at the bomb answers the notice that a stage has run out: its levers show it.
+    const Step noticeSeen{[](const Thing& thing) { hideRanOut(thing.game); }};
     Behaviour panel;
-    panel.at(1, {stop(), jumpWhen({"puzzlesolved21"}, 2), unless("puzzlesolved21", {leverClick(0)})});
+    panel.at(1, {stop(), noticeSeen, jumpWhen({"puzzlesolved21"}, 2), unless("puzzlesolved21", {leverClick(0)})});
     panel.at(2, {stop(), jumpWhen({"puzzlesolved22"}, 3), unless("puzzlesolved22", {leverClick(1)})});
     panel.at(3, {stop(), jumpWhen({"puzzlesolved23"}, 4),
                  unless("puzzlesolved23", {leverClick(2), showClockBetweenStages})});

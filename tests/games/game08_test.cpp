@@ -32,6 +32,15 @@ std::string clock(support::GameRig& rig) {
     return rig.game.control("trainText").text();
 }
 
+// The time that the bezel says the running stage has left.
+std::string timeLeft(support::GameRig& rig) {
+    return rig.game.control("trainLeft").text();
+}
+
+bool ranOutShown(support::GameRig& rig) {
+    return rig.game.control("trainRanOut").visible();
+}
+
 // The read-out, and its bezel with it.
 bool clockShown(support::GameRig& rig) {
     const bool shown = rig.game.control("trainText").visible();
@@ -51,16 +60,21 @@ TEST(TheTwelfthFloor, TheFirstClockCountsFromItsStartAndRunsOutAtTwelveSecondsUn
     support::GameRig rig(game(), assets(), savedAt("main1", won, {{"trainCount", 47}}, {4, 10, 11, 12}));
     rig.play();
     EXPECT_EQ(clock(rig), "03:20:47");
+    EXPECT_EQ(timeLeft(rig), "5:04");
     EXPECT_TRUE(clockShown(rig));
+    EXPECT_FALSE(ranOutShown(rig));
 
     rig.device.wait(8700);
     EXPECT_EQ(clock(rig), "03:20:46");
+    EXPECT_EQ(timeLeft(rig), "4:55");
     rig.device.wait(33 * 8700);
     EXPECT_EQ(clock(rig), "03:20:13");
+    EXPECT_EQ(timeLeft(rig), "0:08");
     EXPECT_TRUE(rig.game.data().flag("puzzlesolved21"));
 
     rig.device.wait(8700 + 250);
     EXPECT_FALSE(clockShown(rig));
+    EXPECT_TRUE(ranOutShown(rig)) << "the stage says that it ran out";
     for (const char* flag :
          {"puzzlesolved21", "puzzlesolved7", "puzzlesolved8", "icon1_taken1", "icon2_taken1", "paper2_taken1"}) {
         EXPECT_FALSE(rig.game.data().flag(flag)) << flag;
@@ -125,16 +139,20 @@ TEST(TheTwelfthFloor, ARestartedThirdStageDropsItsHourAndRunsOutOnItsThreeThousa
         savedAt("main1", stageThree, {{"trainCount", 47}, {"trainCount2", 3000}, {"trainCount3", 14400}}, {4, 20, 21}));
     rig.play();
     EXPECT_EQ(clock(rig), "04:50:47");
+    EXPECT_EQ(timeLeft(rig), "54:00");
     rig.device.wait(900);
     EXPECT_EQ(clock(rig), "04:49:46");
+    EXPECT_EQ(timeLeft(rig), "53:59");
     rig.device.wait(2986 * 900);
     EXPECT_EQ(clock(rig), "04:00:00");
     rig.device.wait(900);
     EXPECT_EQ(clock(rig), "03:00:59");
     rig.device.wait(612 * 900);
     EXPECT_EQ(clock(rig), "03:50:47");
+    EXPECT_EQ(timeLeft(rig), "0:00");
     rig.device.wait(210);
     EXPECT_FALSE(rig.game.data().flag("puzzlesolved23"));
+    EXPECT_TRUE(ranOutShown(rig));
     EXPECT_TRUE(rig.game.data().flag("puzzlesolved25")) << "lever 3 starts the stage again";
     EXPECT_EQ(rig.game.bar().slotOf(20), nullptr);
     EXPECT_EQ(rig.game.bar().slotOf(21), nullptr);
