@@ -63,6 +63,8 @@ void Navigator::walkTo(const std::string& scene, const std::function<bool()>& ne
         auto exit = firstExitTowards([&](const std::string& other) { return other == scene; });
         if (!exit) exit = firstExitTowardsTheUnseen();
         if (!exit) exit = firstExitTowards([&](const std::string& other) { return !passed.contains(other); });
+        // A closer look that a hotspot opened may have no way out but its close button.
+        if (!exit && taps < maxTaps && closeInnerView()) continue;
         if (!exit || taps == maxTaps) throw Stuck("no way leads to " + scene);
         follow(*exit);
     }
