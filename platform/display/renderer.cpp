@@ -1,8 +1,6 @@
 // Draws the changed parts of the stage onto the canvas, from cached rasters, or from stand-ins while things move.
 #include "platform/display/renderer.h"
 
-#include <malloc.h>
-
 #include <utility>
 
 #include "platform/display/layer.h"
@@ -14,9 +12,6 @@ namespace {
 
 // The cache holds as many bytes as this many canvases: enough for a close-up and the room it was entered from.
 constexpr double cachedCanvases = 3.4;
-// Rasters come and go by the hundred kilobytes. Each in a mapping of its own goes back to the system when the cache
-// drops it, where the heap would keep the most that it ever held; the heap's own rule would soon serve them itself.
-constexpr int ownMappingFrom = 256 * 1024;
 
 Surface surfaceOver(const Canvas& canvas) {
     return Surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(canvas.pixels),
@@ -87,9 +82,7 @@ private:
     bool wasMoving_ = false;
 };
 
-Renderer::Renderer() : compositor_(std::make_unique<Compositor>()) {
-    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
-}
+Renderer::Renderer() : compositor_(std::make_unique<Compositor>()) {}
 
 Renderer::~Renderer() = default;
 
