@@ -173,6 +173,16 @@ Behaviour fall(bool tendsFire) {
     return clip.at(14, {stop(), write("boys_feldown4")});
 }
 
+// Shows its second frame once all the flags are set, and lets every tap pass through it to what lies beneath.
+Behaviour shownOnceAll(const Flags& flags) {
+    const Step passClicks{[](const Thing& thing) {
+        thing.clip.setMouseEnabled(false);
+        thing.clip.setMouseChildren(false);
+    }};
+    Behaviour clip;
+    return clip.at(1, {passClicks, stop(), jumpWhen(flags, 2)});
+}
+
 Behaviour stone() {
     Behaviour clip;
     clip.at(1, {stop(), jumpWhen({"puz_solved2", "stone_open"}, lastFrame), playWhen({"puz_solved2"}, "stone_open")});
@@ -199,6 +209,8 @@ Library mechanisms() {
         {"yuni7_480", twinView("yuni7copy_703")},
         {"ghjtyj_461", fall(true)},
         {"ghjtyjcopy_685", fall(false).standingFor("ghjtyj_461")},
+        // The bar that holds both levers until the iron door is broken in.
+        {"leverLatch", shownOnceAll({"door_broken"})},
         // The well's bucket lid, the lantern's shutter seen from the lantern and from the gatehouse cabinet, and the
         // lid of the box in the Box.
         {"nukcopy3_581", container({"puz_solved1", {.last = 21, .freesAt = 20, .end = {offer(9)}}})},
