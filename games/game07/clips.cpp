@@ -17,9 +17,24 @@ Lock houseLock(int number, std::vector<int> removes = {}) {
             .removes = std::move(removes)};
 }
 
+// A lock whose clue has not been seen yet stands asleep: each of its drums is dim. Once the clue is seen, or the lock
+// is open, the drums are lit from within.
+Step drumsAwake(int count, const Lock& lock) {
+    Flags awakeBy = lock.gates;
+    return {[=](const Thing& thing) {
+                const bool awake = thing.game.data().allSet(awakeBy) || thing.game.data().flag(lock.solved);
+                for (int dial = 1; dial <= count; ++dial) {
+                    platform::Clip& drum = thing.clip["N" + std::to_string(dial)];
+                    drum["dim"].setVisible(!awake);
+                    drum["lit"].setVisible(awake);
+                }
+            },
+            needsOf(Need::Kind::Flag, joined<std::string>({awakeBy, {lock.solved}})), true};
+}
+
 // The dials `N1`, `N2`, …, clickable only while the lock is shut.
 Step dials(int count, const Lock& lock, const Step& open) {
-    return unless(lock.solved, {dialControls({.count = count}, lock, open)});
+    return inOrder({drumsAwake(count, lock), unless(lock.solved, {dialControls({.count = count}, lock, open)})});
 }
 
 // Opens with a knock of its door when the delay ends, and offers its reward on frame 2.
