@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "frame/game_mc.h"
-#include "frame/kinds/screen_clips.h"
 #include "frame/module_root.h"
 
 namespace frame {

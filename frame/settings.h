@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/behaviour.h"
@@ -122,6 +123,9 @@ struct CountdownForm {
     std::function<std::string(GameMc&)> face;
 };
 
+// The quit-to-menu button's class in the frame's drawings.
+inline constexpr std::string_view framesQuitButton = "Symbol7copy2_240";
+
 // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): a game has one, and the order is for its reader.
 struct Settings {
     // Title and instructions screens
@@ -130,8 +134,8 @@ struct Settings {
     std::string buttonSound = "arrowsnd";
     bool instructionsByLanguage = false;
     bool quitConfirmation = false;
-    // The quit-to-menu button's clip class in the game's library; the frame's drawings name it `Symbol7copy2_240`.
-    std::string quitButton = "Symbol7copy2_240";
+    // The quit-to-menu button's clip class in the game's library, where the frame's drawings name it as the frame does.
+    std::string quitButton{framesQuitButton};
 
     // Frames and scenes
     FrameNumbering frames{};

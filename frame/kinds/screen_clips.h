@@ -5,9 +5,6 @@
 
 namespace frame {
 
-// The quit-to-menu button's class in the frame's drawings.
-inline constexpr std::string_view framesQuitButton = "Symbol7copy2_240";
-
 // What every game's library holds: popups, panels, language pictures and the rate, walkthrough and quit buttons, this
 // one under the game's own class for it.
 Library commonClips(const std::string& quitButtonClass);

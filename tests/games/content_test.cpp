@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "frame/kinds/screen_clips.h"
 #include "frame/view.h"
 #include "platform/display/figure.h"
 #include "platform/display/text.h"
