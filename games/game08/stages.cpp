@@ -136,6 +136,13 @@ void hideClock(GameMc& game) {
     syncBezel(game);
 }
 
+// A bomb that is open in the hand when its stage runs out shows at once the lever back up, ready to start the stage
+// anew, as it would when opened again.
+void leverBackUp(GameMc& game, int panelFrame) {
+    platform::Clip* panel = game.clip().find("tshtshtsjcopy4_463");
+    if (panel != nullptr && panel->currentFrame() > panelFrame) panel->gotoAndStop(panelFrame);
+}
+
 void clear(GameMc& game, std::initializer_list<const char*> flags) {
     for (const char* flag : flags) game.write(flag, false);
 }
@@ -163,6 +170,7 @@ void failStageOne(GameMc& game) {
     clear(game, {"puzzlesolved21"});
     hideClock(game);
     trainReset1(game);
+    leverBackUp(game, 1);
     showRanOut(game, "I");
 }
 
@@ -185,6 +193,7 @@ void failStageThree(GameMc& game) {
     clear(game, {"puzzlesolved23"});
     hideClock(game);
     trainReset3(game);
+    leverBackUp(game, 3);
     showRanOut(game, "III");
 }
 
