@@ -473,6 +473,10 @@ Library wakeLamps() {
         {"intercomLamp", wakeLamp({"puzzlesolved23"})},
         {"trayLamp", wakeLamp({"puzzlesolved23"})},
         {"parcelLamp", wakeLamp({"puzzlesolved23"})},
+        // The mark of a lever's knob on what its stage wakes: lit from the moment the lever starts the stage.
+        {"stageBadgeI", wakeLamp({"puzzlesolved21"})},
+        {"stageBadgeII", wakeLamp({"puzzlesolved22"})},
+        {"stageBadgeIII", wakeLamp({"puzzlesolved23"})},
     };
 }
 

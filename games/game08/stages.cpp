@@ -59,7 +59,7 @@ std::string stageThreeFace(GameMc& game) {
 // The clock's bezel, and the time left under it, show exactly while its read-out does.
 void syncBezel(GameMc& game) {
     const bool shown = game.control("trainText").visible();
-    for (const char* part : {"trainBezel", "trainLeft", "trainEnd"}) game.control(part).setVisible(shown);
+    for (const char* part : {"trainBezel", "trainLeft", "trainEnd", "trainStage"}) game.control(part).setVisible(shown);
 }
 
 // The counters of the stage clock, to look ahead without writing them.
@@ -116,6 +116,9 @@ void showTimeLeft(GameMc& game) {
         left = "SAFE";
         end = "lever II starts the next stage";
     }
+    // The knob of the lever whose stage is the latest started: the locks marked with it work now.
+    const int latest = is(game, "puzzlesolved23") ? 3 : is(game, "puzzlesolved22") ? 2 : 1;
+    game.control("trainStage").gotoAndStop(latest);
     game.control("trainLeft").setText(left);
     game.control("trainEnd").setText(end);
 }
