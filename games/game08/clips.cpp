@@ -443,13 +443,16 @@ Library boards() {
 // --- What wakes each lock
 
 // The lamp on a lock that lights once all that wakes the lock has happened: its stage runs, its clue has been found.
-// Unlit, the lock's dials lie in shadow. It only shows, in the lock's close-up and from afar alike.
+// Unlit, the lock's dials lie in shadow. A lamp that also bears its stage's knob has a third look: the stage runs, its
+// knob is lit, and the lamp waits for the clue. It only shows, in the lock's close-up and from afar alike.
 Behaviour wakeLamp(const Flags& wakes) {
     Behaviour clip;
     clip.changes = false;
     return clip.at(1, {acting(
                           [wakes](const Thing& thing) {
-                              thing.clip.gotoAndStop(thing.game.data().allSet(wakes) ? 2 : 1);
+                              const Data& data = thing.game.data();
+                              const bool knobLit = thing.clip.totalFrames() >= 3 && data.flag(wakes.front());
+                              thing.clip.gotoAndStop(data.allSet(wakes) ? 2 : knobLit ? 3 : 1);
                               thing.clip.setMouseEnabled(false);
                           },
                           needsOf(Need::Kind::Flag, wakes), true)});
@@ -473,6 +476,9 @@ Library wakeLamps() {
         {"intercomLamp", wakeLamp({"puzzlesolved23"})},
         {"trayLamp", wakeLamp({"puzzlesolved23"})},
         {"parcelLamp", wakeLamp({"puzzlesolved23"})},
+        // The first lever's knob where no lamp stands (the vending machine, the lift panel, the rota board): lit from
+        // the moment the lever starts the stage.
+        {"stageBadgeI", wakeLamp({"puzzlesolved21"})},
     };
 }
 

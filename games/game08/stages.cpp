@@ -59,7 +59,7 @@ std::string stageThreeFace(GameMc& game) {
 // The clock's bezel, and the time left under it, show exactly while its read-out does.
 void syncBezel(GameMc& game) {
     const bool shown = game.control("trainText").visible();
-    for (const char* part : {"trainBezel", "trainLeft", "trainEnd"}) game.control(part).setVisible(shown);
+    for (const char* part : {"trainBezel", "trainLeft", "trainEnd", "trainStage"}) game.control(part).setVisible(shown);
 }
 
 // The counters of the stage clock, to look ahead without writing them.
@@ -116,6 +116,9 @@ void showTimeLeft(GameMc& game) {
         left = "SAFE";
         end = "lever II starts the next stage";
     }
+    // The knob of the lever whose stage is the latest started: the locks marked with it work now.
+    const int latest = is(game, "puzzlesolved23") ? 3 : is(game, "puzzlesolved22") ? 2 : 1;
+    game.control("trainStage").gotoAndStop(latest);
     game.control("trainLeft").setText(left);
     game.control("trainEnd").setText(end);
 }
@@ -134,6 +137,13 @@ void hideRanOut(GameMc& game) {
 void hideClock(GameMc& game) {
     game.control("trainText").setVisible(false);
     syncBezel(game);
+}
+
+// A bomb that is open in the hand when its stage runs out shows at once the lever back up, ready to start the stage
+// anew, as it would when opened again.
+void leverBackUp(GameMc& game, int panelFrame) {
+    platform::Clip* panel = game.clip().find("tshtshtsjcopy4_463");
+    if (panel != nullptr && panel->currentFrame() > panelFrame) panel->gotoAndStop(panelFrame);
 }
 
 void clear(GameMc& game, std::initializer_list<const char*> flags) {
@@ -163,6 +173,7 @@ void failStageOne(GameMc& game) {
     clear(game, {"puzzlesolved21"});
     hideClock(game);
     trainReset1(game);
+    leverBackUp(game, 1);
     showRanOut(game, "I");
 }
 
@@ -185,6 +196,7 @@ void failStageThree(GameMc& game) {
     clear(game, {"puzzlesolved23"});
     hideClock(game);
     trainReset3(game);
+    leverBackUp(game, 3);
     showRanOut(game, "III");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "tests/frame/game_rig.h"
 
@@ -83,6 +84,30 @@ TEST(TheTwelfthFloor, TheFirstClockCountsFromItsStartAndRunsOutAtTwelveSecondsUn
     for (const int item : {10, 11, 12}) EXPECT_EQ(rig.game.bar().slotOf(item), nullptr) << item;
     EXPECT_NE(rig.game.bar().slotOf(4), nullptr);
     EXPECT_EQ(rig.host.save->get("trainCount").integer(), 47);
+}
+
+// A bomb held open when its stage runs out shows its lever back up at once, and that lever starts the stage again.
+TEST(TheTwelfthFloor, TheBombHeldOpenShowsItsLeverBackUpTheMomentItsStageRunsOut) {
+    const std::vector<std::tuple<frame::Flags, Counters, int, int, const char*>> cases{
+        {stageOne, {{"trainCount", 13}}, 8700, 1, "N1"},
+        {stageThree, {{"trainCount", 48}, {"trainCount2", 3001}, {"trainCount3", 13000}}, 900, 3, "N3"},
+    };
+    for (const auto& [flags, counters, tick, frame, lever] : cases) {
+        SCOPED_TRACE(lever);
+        support::GameRig rig(game(), assets(), savedAt("main1", flags, counters, {4}));
+        rig.play();
+        rig.device.tap(rig.game.bar().slotOf(4)->clip);
+        platform::Clip& panel = rig["tshtshtsjcopy4_463"];
+        ASSERT_EQ(panel.currentFrame(), frame + 1) << "the stage's lever stands pulled";
+        rig.device.wait(tick + 210);
+        ASSERT_TRUE(ranOutShown(rig));
+        EXPECT_EQ(panel.currentFrame(), frame) << "the lever is back up in the open view";
+        EXPECT_EQ(panel[lever].currentFrame(), 1);
+        const int clicksToMark = frame == 1 ? 2 : 3;  // from the top notch to the third, or the fourth
+        for (int click = 0; click < clicksToMark; ++click) rig.device.tap(panel[lever]);
+        EXPECT_EQ(panel.currentFrame(), frame + 1) << "the lever starts its stage again";
+        EXPECT_TRUE(clockShown(rig));
+    }
 }
 
 // The strongbox's lock takes the symbol key out of the bar; once a failure has closed the lock again, the key must
