@@ -63,6 +63,7 @@ void Bar::ScrollbarContentExampleView() {
 void Bar::update(double fraction) {
     nums = -std::floor(scrollRange * fraction + 0.5);
     column().tween({.y = nums, .duration = Millis(500), .ease = platform::Ease::ExpoOut});
+    showWhatLiesBeyond();
 }
 
 void Bar::hideinventary() {
@@ -137,6 +138,7 @@ void Bar::OncompleteFunction(int picture, Clip& flight, const std::string& taken
     slot->clip.setScale(0);
     slot->clip.tween({.scale = 1, .duration = pop});
     writeEntry(*slot);
+    showWhatLiesBeyond();
     game_.write(takenFlag);
     game_.writeSaveMark();
     game_.scenes().readSoon(picture);
@@ -176,10 +178,23 @@ void Bar::rearrange() {
         ++free;
     }
     restore();
+    showWhatLiesBeyond();
 }
 
 void Bar::restore() const {
     for (const containermc& slot : slots_) writeEntry(slot);
+}
+
+// The column always spans all its slots, so a few items with the column scrolled past them leave only empty wells in
+// sight, and the thumb near the top of its track: the arrows say where the items went.
+void Bar::showWhatLiesBeyond() const {
+    constexpr double dimmed = 0.35;
+    if (slots_.empty()) return;
+    const auto items = static_cast<double>(std::ranges::count(slots_, true, &containermc::placed));
+    const double firstInSight = std::round(-nums / pitch);
+    Clip& scrollBar = game_.control("mcScrollbar");
+    scrollBar["less"].setAlpha(std::min(items, firstInSight) > 0 ? 1 : dimmed);
+    scrollBar["more"].setAlpha(items > firstInSight + visibleHeight / pitch ? 1 : dimmed);
 }
 
 void Bar::writeEntry(const containermc& slot) const {

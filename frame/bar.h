@@ -48,6 +48,8 @@ private:
     void OncompleteFunction1(platform::Clip& flight, int picture = 0);
     void rearrange();
     void restore() const;
+    // Lights each arrow of the scroll bar while items lie out of sight its way, and dims it otherwise.
+    void showWhatLiesBeyond() const;
     void writeEntry(const containermc& slot) const;
     // The item's display name.
     const std::string& strInventoryObject(int picture) const;

@@ -372,4 +372,16 @@ TEST_F(Items, TheColumnScrollsByTheArrowsAndToItsEndByTheThumb) {
     EXPECT_EQ(clip("mcContainer").position().y, -(66 * 82 - 410));
 }
 
+TEST_F(Items, EachArrowIsLitOnlyWhileItemsLieOutOfSightItsWay) {
+    const auto lit = [&] { return std::pair{clip("less").alpha() == 1, clip("more").alpha() == 1}; };
+    playIn("zoom1", numbers(1, 7));
+    EXPECT_EQ(lit(), std::pair(false, true));
+    tap("more", 2);
+    EXPECT_EQ(lit(), std::pair(true, false));
+    for (const int item : numbers(1, 5)) rig->game.bar().visiblefalse(item);
+    EXPECT_EQ(lit(), std::pair(true, false)) << "two items left, both above the slots in sight";
+    tap("less", 2);
+    EXPECT_EQ(lit(), std::pair(false, false));
+}
+
 }  // namespace
