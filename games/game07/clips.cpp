@@ -138,31 +138,24 @@ Library containers() {
     };
 }
 
-// The thing whose view this is takes on its changed look in the pocket as well.
-Step showInPocket() {
-    return {[](const Thing& thing) { showChangedLooks(thing.game); }};
-}
-
 // What the pocket things hold, in their own views.
 Library innerViews() {
     return {
         {"xzsfghg_240",
-         useAnimation(
-             "i4_Hit",
-             {.last = 40, .sounds = {{4, "spoonshit"}}, .freesAt = 39, .end = {write("Clue_saw1"), showInPocket()}})},
-        {"xzsffd_246", container({"puz_solved6", {.end = {write("Clue_saw2"), showInPocket()}}})},
-        {"bvchg_248", container({"puz_solved7", {.last = 77, .end = {offer(17), showInPocket()}}})},
+         useAnimation("i4_Hit",
+                      {.last = 40, .sounds = {{4, "spoonshit"}}, .freesAt = 39, .end = {write("Clue_saw1")}})},
+        {"xzsffd_246", container({"puz_solved6", {.end = {write("Clue_saw2")}}})},
+        {"bvchg_248", container({"puz_solved7", {.last = 77, .end = {offer(17)}}})},
         {"Symbol16_255", pickUp(18)},
         {"Symbol18_253", pickUp(19)},
-        {"cxzfd_257", container({"puz_solved9", {.last = 10, .end = {offer(20), showInPocket()}}})},
+        {"cxzfd_257", container({"puz_solved9", {.last = 10, .end = {offer(20)}}})},
         {"vvchg_260",
-         useAnimation(
-             "i20_Hit",
-             {.last = 50, .sounds = {{2, "lipstick"}}, .freesAt = 49, .end = {write("Clue_saw4"), showInPocket()}})},
-        {"xgf_263", container({"puz_solved10", {.last = 25, .end = {offer(21), showInPocket()}}})},
-        {"cdfd_269", container({"puz_solved11", {.end = {write("Clue_saw8"), showInPocket()}}})},
-        {"cvgfg_271", container({"puz_solved12", {.end = {write("Clue_saw9"), showInPocket()}}})},
-        {"jjjj_273", container({"puz_solved13", {.end = {write("Clue_saw11"), showInPocket()}}})},
+         useAnimation("i20_Hit",
+                      {.last = 50, .sounds = {{2, "lipstick"}}, .freesAt = 49, .end = {write("Clue_saw4")}})},
+        {"xgf_263", container({"puz_solved10", {.last = 25, .end = {offer(21)}}})},
+        {"cdfd_269", container({"puz_solved11", {.end = {write("Clue_saw8")}}})},
+        {"cvgfg_271", container({"puz_solved12", {.end = {write("Clue_saw9")}}})},
+        {"jjjj_273", container({"puz_solved13", {.end = {write("Clue_saw11")}}})},
     };
 }
 

@@ -1,29 +1,10 @@
 // Wren Street: find the key of your great-aunt's house on a snowed-in night. Its settings, items, flags and rules.
-#include <array>
-
-#include "frame/game_mc.h"
-#include "frame/module_root.h"
 #include "games/game07/tables.h"
 
 namespace game07 {
 namespace {
 
 using namespace frame;
-
-// An item whose drawing changes while it is in the pocket: once the flag is set, its slot shows `picture`.
-struct ChangedLook {
-    int item;
-    const char* flag;
-    const char* picture;
-};
-
-constexpr std::array changedLooks{
-    ChangedLook{3, "i4_Hit", "item3melted"},       ChangedLook{7, "puz_solved6", "item7open"},
-    ChangedLook{8, "puz_solved7", "item8open"},    ChangedLook{12, "puz_solved10", "item12open"},
-    ChangedLook{13, "puz_solved12", "item13open"}, ChangedLook{15, "puz_solved13", "item15open"},
-    ChangedLook{18, "i20_Hit", "item18inked"},     ChangedLook{19, "puz_solved9", "item19open"},
-    ChangedLook{21, "puz_solved11", "item21open"},
-};
 
 Settings settings() {
     return {
@@ -44,11 +25,6 @@ Settings settings() {
                          {9, {"nail_taken1", "lipsstick_taken1"}},
                          {12, {"scroll_taken3"}},
                          {19, {"lipsstick_taken2"}}},
-        // The bar draws each item as it was found; these keep a changed thing's slot as it now is.
-        .hooks = {.startOfPlay = showChangedLooks,
-                  .sceneExit = showChangedLooks,
-                  .itemLanded = [](GameMc& game, int) { showChangedLooks(game); },
-                  .popEnded = [](GameMc& game, int) { showChangedLooks(game); }},
     };
 }
 
@@ -104,16 +80,6 @@ std::vector<Rule> rules() {
 }
 
 }  // namespace
-
-void showChangedLooks(GameMc& game) {
-    for (const ChangedLook& look : changedLooks) {
-        containermc* slot = game.bar().slotOf(look.item);
-        if (slot == nullptr || !game.data().flag(look.flag)) continue;
-        platform::Clip& picture = slot->clip["oc"];
-        picture.removeChildren();
-        picture.add(game.root().art.figure("items.svg", look.picture));
-    }
-}
 
 Game game() {
     return {

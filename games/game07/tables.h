@@ -9,8 +9,4 @@ std::vector<frame::Scene> scenes();
 frame::Answers answers();
 frame::Library clips();
 
-// Puts the changed look of each thing in the pocket that has one into its slot: the toffee melted off the spoon, the
-// scroll unrolled, the lipstick's stamp on the nail shaper, and so on.
-void showChangedLooks(frame::GameMc& game);
-
 }  // namespace game07

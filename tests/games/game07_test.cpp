@@ -1,11 +1,9 @@
 // What only Wren Street has, beyond what a play-through meets: locks that open by a sound of their own or by a
-// change of scene, the spirit stove that takes either spoon first, the bed that creaks open only once, and the things
-// whose changed look the pocket keeps.
+// change of scene, the spirit stove that takes either spoon first, and the bed that creaks open only once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "frame/module_root.h"
 #include "tests/frame/game_rig.h"
 
 namespace game07 {
@@ -154,37 +152,6 @@ TEST(WrenStreet, TheBedCreaksOpenOnlyTheFirstTimeItIsSeenOpen) {
     rig.tap("zoom11");
     EXPECT_EQ(rig.label(), "zoom11");
     EXPECT_EQ(timesPlayed(rig, "shellopen"), 1);
-}
-
-// The drawing in the item's slot in the bar.
-const platform::Figure* slotPicture(support::GameRig& rig, int item) {
-    frame::containermc* slot = rig.game.bar().slotOf(item);
-    if (slot == nullptr || slot->clip["oc"].children().empty()) return nullptr;
-    return slot->clip["oc"].children().front()->figure();
-}
-
-const platform::Figure* drawing(support::GameRig& rig, const char* id) {
-    return rig.game.root().art.figure("items.svg", id).get();
-}
-
-TEST(WrenStreet, AThingOpenedInItsViewLooksOpenInThePocketToo) {
-    support::GameRig rig(game(), assets(), savedAt("main1", {}, {7, 18}));
-    rig.play();
-    EXPECT_EQ(slotPicture(rig, 7), drawing(rig, "item7"));
-
-    rig.device.tap(rig.game.bar().slotOf(7)->clip);
-    ASSERT_EQ(rig.label(), "iner2");
-    rig.device.tap(rig["xzsffd_246"]["mc"]);
-    rig.device.wait(3000);
-    ASSERT_TRUE(rig.game.data().flag("puz_solved6"));
-    EXPECT_EQ(slotPicture(rig, 7), drawing(rig, "item7open")) << "unrolled while its view is still open";
-    EXPECT_EQ(slotPicture(rig, 18), drawing(rig, "item18")) << "the nail shaper has not been rubbed yet";
-
-    // A game continued later draws it as it was left.
-    support::GameRig again(game(), assets(), savedAt("main1", {"puz_solved6", "i20_Hit"}, {7, 18}));
-    again.play();
-    EXPECT_EQ(slotPicture(again, 7), drawing(again, "item7open"));
-    EXPECT_EQ(slotPicture(again, 18), drawing(again, "item18inked"));
 }
 
 }  // namespace
