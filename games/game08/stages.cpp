@@ -106,12 +106,12 @@ void showTimeLeft(GameMc& game) {
     std::string end = "this stage cannot run out";
     if (is(game, "puzzlesolved23")) {
         left = minutesAndSeconds(stageThreeTicksLeft(countersOf(game)) * 900);
-        end = "runs out at 03:50:47";
+        end = "ends at bomb 03:50:47";
     } else if (is(game, "puzzlesolved22")) {
         end = "lever III starts the last stage";
     } else if (is(game, "puzzlesolved21") && !is(game, "open5")) {
         left = minutesAndSeconds(std::max(counter(game, "trainCount") % 60 - 12, 0) * 8700);
-        end = "runs out at 03:20:12";
+        end = "ends at bomb 03:20:12";
     } else if (is(game, "puzzlesolved21")) {
         left = "SAFE";
         end = "lever II starts the next stage";
