@@ -89,6 +89,10 @@ bool Scenes::inInnerView() const {
     return game_.clip().currentLabel().starts_with("iner");
 }
 
+void Scenes::showAgain() {
+    if (view_) game_.clip().reenterFrame();
+}
+
 void Scenes::show(const std::string& label, bool backArrow) {
     Clip& window = game_.control("view");
     if (const Hook& exit = game_.settings().hooks.sceneExit; exit && window.child("scene")) exit(game_);

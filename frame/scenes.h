@@ -28,6 +28,9 @@ public:
     platform::Clip& placed(std::string_view path) const;
     bool isLive(const platform::Clip& clip) const { return view_->isLive(clip); }
     bool inInnerView() const;
+    // Shows the scene or view in sight again as the flags now have it, as if the player had just come in: for a turn
+    // of play that takes back what its clips already show. The scene's exit and entry hooks run as on any entry.
+    void showAgain();
     // Has the inner view that an item opens read before the player taps the item.
     void readSoon(int item);
 

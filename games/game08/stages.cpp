@@ -139,13 +139,6 @@ void hideClock(GameMc& game) {
     syncBezel(game);
 }
 
-// A bomb that is open in the hand when its stage runs out shows at once the lever back up, ready to start the stage
-// anew, as it would when opened again.
-void leverBackUp(GameMc& game, int panelFrame) {
-    platform::Clip* panel = game.clip().find("tshtshtsjcopy4_463");
-    if (panel != nullptr && panel->currentFrame() > panelFrame) panel->gotoAndStop(panelFrame);
-}
-
 void clear(GameMc& game, std::initializer_list<const char*> flags) {
     for (const char* flag : flags) game.write(flag, false);
 }
@@ -167,13 +160,15 @@ void trainReset1(GameMc& game) {
     removeItems(game, {10, 11, 12, 13, 14, 15, 16});
 }
 
+// What is in sight is then shown again from the flags, so that its lamps, pinned icons and the open bomb's levers take
+// back at once what the stage has undone.
 void failStageOne(GameMc& game) {
     game.countdown("stage1").stop();
     game.control("trainText").setText("03:20:12");
     clear(game, {"puzzlesolved21"});
     hideClock(game);
     trainReset1(game);
-    leverBackUp(game, 1);
+    game.scenes().showAgain();
     showRanOut(game, "I");
 }
 
@@ -196,7 +191,7 @@ void failStageThree(GameMc& game) {
     clear(game, {"puzzlesolved23"});
     hideClock(game);
     trainReset3(game);
-    leverBackUp(game, 3);
+    game.scenes().showAgain();
     showRanOut(game, "III");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "tests/frame/game_rig.h"
@@ -97,10 +98,11 @@ TEST(TheTwelfthFloor, TheBombHeldOpenShowsItsLeverBackUpTheMomentItsStageRunsOut
         support::GameRig rig(game(), assets(), savedAt("main1", flags, counters, {4}));
         rig.play();
         rig.device.tap(rig.game.bar().slotOf(4)->clip);
-        platform::Clip& panel = rig["tshtshtsjcopy4_463"];
-        ASSERT_EQ(panel.currentFrame(), frame + 1) << "the stage's lever stands pulled";
+        ASSERT_EQ(rig["tshtshtsjcopy4_463"].currentFrame(), frame + 1) << "the stage's lever stands pulled";
         rig.device.wait(tick + 210);
         ASSERT_TRUE(ranOutShown(rig));
+        ASSERT_EQ(rig.label(), "iner4") << "the bomb is still open";
+        platform::Clip& panel = rig["tshtshtsjcopy4_463"];
         EXPECT_EQ(panel.currentFrame(), frame) << "the lever is back up in the open view";
         EXPECT_EQ(panel[lever].currentFrame(), 1);
         const int clicksToMark = frame == 1 ? 2 : 3;  // from the top notch to the third, or the fourth
@@ -226,5 +228,44 @@ TEST(TheTwelfthFloor, APosterWindowSlidesIntoTheLastGapOfItsTrackList) {
     EXPECT_FALSE(rig.game.data().flag("puzzlesolved8"));
 }
 
+// The frames of the clips in the scene shown, live or seen from afar, that the test picks.
+std::vector<int> framesOf(support::GameRig& rig, const std::function<platform::Clip*(platform::Clip&)>& pick) {
+    std::vector<int> frames;
+    rig.game.control("view").visit([&](platform::Clip& clip) {
+        if (platform::Clip* picked = pick(clip)) frames.push_back(picked->currentFrame());
+    });
+    return frames;
+}
+
+// A stage that runs out while its boards are in sight takes back at once what they show: a pinned icon, a lit lamp.
+TEST(TheTwelfthFloor, AStageThatRunsOutTakesBackAtOnceWhatTheBoardsInSightShow) {
+    for (const char* scene : {"main3", "zoom19", "zoom18"}) {
+        SCOPED_TRACE(scene);
+        const frame::Flags flags =
+            frame::joined<std::string>({stageOne, {"icon1_taken1", "icon1_hit1", "puzzlesolved6"}});
+        support::GameRig rig(game(), assets(), savedAt(scene, flags, {{"trainCount", 13}}, {4}));
+        rig.play();
+        const auto lamps = [&] {
+            return framesOf(rig, [](platform::Clip& clip) {
+                const bool lamp = clip.className() == "stageBadgeI" || clip.className() == "strongboxLamp";
+                return lamp ? &clip : nullptr;
+            });
+        };
+        // The rota's first socket, in the room and in its close-up.
+        const auto star = [&] {
+            return framesOf(rig,
+                            [](platform::Clip& clip) { return clip.name() == "dor6" ? clip.child("s1") : nullptr; });
+        };
+        ASSERT_FALSE(lamps().empty());
+        for (const int frame : lamps()) EXPECT_NE(frame, 1) << "a lamp is lit while the stage runs";
+        if (scene != std::string_view("zoom18")) {
+            ASSERT_EQ(star(), std::vector{13});
+        }
+        rig.device.wait(8700 + 250);
+        ASSERT_TRUE(ranOutShown(rig));
+        for (const int frame : lamps()) EXPECT_EQ(frame, 1) << "every lamp is dark again";
+        for (const int frame : star()) EXPECT_EQ(frame, 1) << "the star is unpinned";
+    }
+}
 }  // namespace
 }  // namespace game08
