@@ -470,6 +470,8 @@ Library wakeLamps() {
         {"kitchenDrawerLamp", wakeLamp({"puzzlesolved23", "open2"})},           // by the poured-out tray
         // The boards and the parcel, woken by their stage alone.
         {"phoneLamp", wakeLamp({"puzzlesolved21"})},
+        // The strongbox pictured beside the desk phone's lamps: lit once its three keys have woken the strongbox.
+        {"phoneStrongboxLamp", wakeLamp({"puzzlesolved6"})},
         {"posterLamp", wakeLamp({"puzzlesolved21"})},
         {"fuseBoardLamp", wakeLamp({"puzzlesolved22"})},
         {"switchBankLamp", wakeLamp({"puzzlesolved22"})},
