@@ -409,25 +409,12 @@ Behaviour intercom() {
     return stepper.at(6, {stop(), write("puzzlesolved16")});
 }
 
-// A cup on the tea tray: seen from the moment it is put there, in the close-up it is put in and from afar alike.
-Behaviour cupOnTray(const std::string& flag) {
-    Behaviour clip;
-    clip.changes = false;
-    return clip.at(1,
-                   {stop(), acting([flag](const Thing& thing) { thing.clip.setVisible(thing.game.data().flag(flag)); },
-                                   needsOf(Need::Kind::Flag, {flag}), true)});
-}
-
 // The tea tray by the sink: two cups on it, then its tap pours them out and the tray slides aside.
 Behaviour teaTray() {
     Behaviour tray;
     tray.label("a2", 2).label("a3", 3);
     tray.at(1, {stop(), when({"puzzlesolved23", "cup1_hit1", "cup2_hit1"}, {goTo("a2")})});
-    // Both cups stand on the tray from the moment the second is put down.
-    const Step cupsShown = acting([](const Thing& thing) {
-        for (const char* cup : {"m1", "m2"}) thing.clip[cup].setVisible(true);
-    });
-    tray.at(2, {stop(), cupsShown, jumpWhen({"open2"}, 51),
+    tray.at(2, {stop(), jumpWhen({"open2"}, 51),
                 unless("open2", {when({"puzzlesolved23"}, {openOnClick("mc", "mfun", "open2", {playFrom("a3")})})})});
     tray.at(3, {block()}).at(13, {sound("pour")}).at(50, {unblock()}).at(51, {stop()});
     return tray;
@@ -448,8 +435,8 @@ Library boards() {
         {"hhrthrehsste_439", intercom()},
         {"sjtrjythythsrcopy_305", useAnimation("blue_hit1", {.last = 13, .end = {parentJump(2)}})},  // its button
         {"arhharharheaheahaaaade_444", teaTray()},
-        {"_4675887_374", cupOnTray("cup1_hit1")},  // the first cup on the tray
-        {"rh88_375", cupOnTray("cup2_hit1")},      // the second
+        {"_4675887_374", shownWhile("cup1_hit1")},  // the first cup on the tray
+        {"rh88_375", shownWhile("cup2_hit1")},      // the second
     };
 }
 

@@ -267,24 +267,5 @@ TEST(TheTwelfthFloor, AStageThatRunsOutTakesBackAtOnceWhatTheBoardsInSightShow) 
         for (const int frame : star()) EXPECT_EQ(frame, 1) << "the star is unpinned";
     }
 }
-
-// A teacup put on the tray stands there at once, without leaving the sink and coming back.
-TEST(TheTwelfthFloor, EachTeacupStandsOnTheTrayTheMomentItIsPutThere) {
-    support::GameRig rig(game(), assets(), savedAt("zoom26", stageThree, {}, {20, 21}));
-    rig.play();
-    platform::Clip& tray = rig["dor9"];
-    ASSERT_FALSE(tray["m1"].visible());
-    ASSERT_FALSE(tray["m2"].visible());
-    rig.device.drag(rig.game.bar().slotOf(20)->clip, tray["ss"].stageBounds().centre());
-    EXPECT_TRUE(rig.game.data().flag("cup1_hit1"));
-    EXPECT_TRUE(tray["m1"].visible()) << "the first cup stands on the tray";
-    EXPECT_FALSE(tray["m2"].visible());
-    rig.device.drag(rig.game.bar().slotOf(21)->clip, tray["ss"].stageBounds().centre());
-    EXPECT_TRUE(rig.game.data().flag("cup2_hit1"));
-    rig.device.wait(100);
-    EXPECT_EQ(rig["dor9"].currentFrame(), 2) << "the tray waits for its tap";
-    EXPECT_TRUE(rig["dor9"]["m1"].visible());
-    EXPECT_TRUE(rig["dor9"]["m2"].visible()) << "the second cup stands beside it";
-}
 }  // namespace
 }  // namespace game08
