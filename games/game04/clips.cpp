@@ -211,6 +211,8 @@ Library mechanisms() {
         {"ghjtyjcopy_685", fall(false).standingFor("ghjtyj_461")},
         // The bar that holds both levers until the iron door is broken in.
         {"leverLatch", shownOnceAll({"door_broken"})},
+        // The lantern's signs on the court wall, sharp from afar only once they have been read in the lantern's view.
+        {"lanternSignsRead", shownOnceAll({"Clue_saw5"})},
         // The well's bucket lid, the lantern's shutter seen from the lantern and from the gatehouse cabinet, and the
         // lid of the box in the Box.
         {"nukcopy3_581", container({"puz_solved1", {.last = 21, .freesAt = 20, .end = {offer(9)}}})},

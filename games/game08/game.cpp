@@ -19,14 +19,11 @@ void thaw(GameMc& game) {
     game.write("trainVar", false);
 }
 
-// The first cup on the tray shows; with the second, the tray is ready to pour.
+// A cup put on the tray stands there; with both on it, the tray is ready to pour.
 Step cupOnTray(const std::string& cup, const std::string& otherCupsFlag) {
     return {[=](const Thing& thing) {
-                if (thing.game.data().flag(otherCupsFlag)) {
-                    thing.clip.gotoAndStop("a2");
-                } else {
-                    thing.clip[cup].setVisible(true);
-                }
+                thing.clip[cup].setVisible(true);
+                if (thing.game.data().flag(otherCupsFlag)) thing.clip.gotoAndStop("a2");
             },
             {{Need::Kind::Child, cup}, {Need::Kind::Flag, otherCupsFlag}}};
 }
