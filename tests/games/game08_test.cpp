@@ -267,6 +267,7 @@ TEST(TheTwelfthFloor, AStageThatRunsOutTakesBackAtOnceWhatTheBoardsInSightShow) 
         for (const int frame : star()) EXPECT_EQ(frame, 1) << "the star is unpinned";
     }
 }
+
 // Whichever cup goes on the tray second, both stand on it, ready to be poured out.
 TEST(TheTwelfthFloor, BothCupsStandOnTheTrayWhicheverComesSecond) {
     const std::vector<std::tuple<const char*, int>> cases{{"cup1_hit1", 21}, {"cup2_hit1", 20}};
@@ -277,8 +278,8 @@ TEST(TheTwelfthFloor, BothCupsStandOnTheTrayWhicheverComesSecond) {
             game(), assets(),
             savedAt("zoom26", flags, {{"trainCount", 48}, {"trainCount2", 3001}, {"trainCount3", 13000}}, {4, second}));
         rig.play();
-        const platform::Rect tray = rig["arhharharheaheahaaaade_444"].stageBounds();
-        rig.device.drag(rig.game.bar().slotOf(second)->clip, {tray.x + tray.width / 2, tray.y + tray.height / 2});
+        const platform::Point tray = rig["arhharharheaheahaaaade_444"].stageBounds().centre();
+        rig.device.drag(rig.game.bar().slotOf(second)->clip, tray);
         rig.device.wait(300);
         platform::Clip& ready = rig["arhharharheaheahaaaade_444"];
         EXPECT_EQ(ready.currentLabel(), "a2");
