@@ -31,7 +31,8 @@ std::shared_ptr<const platform::Figure> Drawings::showing(const std::string& sce
     return art_.figure(fileOf(scene));
 }
 
-void Drawings::keepNear(const std::string& scene, platform::Clip& owner, const std::vector<std::string>& openable) {
+void Drawings::keepNear(const std::string& scene, platform::Clip& owner, const std::vector<std::string>& openable,
+                        const std::vector<std::string>& ahead) {
     const std::string& here = fileOf(scene);
     std::set<std::string> near{here};
     for (const std::string& view : openable) near.insert(fileOf(view));
@@ -44,6 +45,12 @@ void Drawings::keepNear(const std::string& scene, platform::Clip& owner, const s
         if (!near.contains(file)) art_.forget(file);
     }
     for (const std::string& file : near) readWhenIdle(file, owner);
+    for (const std::string& view : ahead) {
+        // A door may lead to a frame that no drawing shows, such as the end of the game.
+        const auto file = files_.find(view);
+        if (file == files_.end() || near.contains(file->second)) continue;
+        owner.whenIdle([&art = art_, file = file->second] { art.prepareText(file); });
+    }
 }
 
 void Drawings::readSoon(const std::string& scene, platform::Clip& owner) {

@@ -18,8 +18,11 @@ public:
     // Throws ArtError when no drawing has that camera.
     std::shared_ptr<const platform::Figure> showing(const std::string& scene);
     // Has the scene's drawing and its neighbours read in `owner`'s idle time, so that no tap has to wait for one, and
-    // forgets the others. `openable` are the inner views that the items in the bar open from anywhere.
-    void keepNear(const std::string& scene, platform::Clip& owner, const std::vector<std::string>& openable);
+    // forgets the others. `openable` are the inner views that the items in the bar open from anywhere. `ahead` are
+    // further scenes that a tap may lead to, such as the rooms next door: holding all of them would take too much
+    // memory, so only their text is laid out, which makes reading them later much quicker.
+    void keepNear(const std::string& scene, platform::Clip& owner, const std::vector<std::string>& openable,
+                  const std::vector<std::string>& ahead = {});
     // Has a scene's drawing read in `owner`'s idle time.
     void readSoon(const std::string& scene, platform::Clip& owner);
 

@@ -76,6 +76,16 @@ std::vector<std::string> Scenes::openableViews() const {
     return views;
 }
 
+std::vector<std::string> Scenes::scenesAhead() const {
+    std::vector<std::string> scenes;
+    for (const NavigationRow& row : game_.settings().navigation.rows) {
+        if (placed(row.name).removed()) continue;
+        const std::string& scene = game_.data().flag(row.flag) ? row.sceneOnceSet : row.scene;
+        if (!scene.empty()) scenes.push_back(scene);
+    }
+    return scenes;
+}
+
 void Scenes::readSoon(int item) {
     const auto& views = game_.settings().innerViewItems;
     if (const auto view = views.find(item); view != views.end()) {
@@ -118,7 +128,7 @@ void Scenes::enterScene(const Scene& scene) {
     if (!scene.recorded) {
         show(scene.label, false);
         Clip& shown = game_.control("view")["scene"];
-        drawings_.keepNear(scene.label, shown, openableViews());
+        drawings_.keepNear(scene.label, shown, openableViews(), scenesAhead());
         shown.start();
         if (scene.onEntry && !shown.removed()) scene.onEntry(game_);
         return;
@@ -131,7 +141,7 @@ void Scenes::enterScene(const Scene& scene) {
     if (!scene.clue.empty()) game_.write(scene.clue);
 
     Clip& shown = game_.control("view")["scene"];
-    drawings_.keepNear(scene.label, shown, openableViews());
+    drawings_.keepNear(scene.label, shown, openableViews(), scenesAhead());
     shown.start();
     if (scene.onEntry && !shown.removed()) scene.onEntry(game_);
 }

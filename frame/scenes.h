@@ -37,6 +37,8 @@ public:
 private:
     // The inner views that the items in the bar open.
     std::vector<std::string> openableViews() const;
+    // The scenes that the arrows and doors in sight lead to.
+    std::vector<std::string> scenesAhead() const;
     void show(const std::string& label, bool backArrow);
     void dressClip(platform::Clip& clip);
     void enterScene(const Scene& scene);

@@ -17,6 +17,13 @@ std::shared_ptr<const Figure> Art::figure(std::string_view file, std::string_vie
     return figure;
 }
 
+void Art::prepareText(std::string_view file) {
+    if (figures_.contains({std::string(file), std::string()}) || textPrepared_.contains(file)) return;
+    // The fonts are all that is wanted of it.
+    readTextOnly(assets_, file);
+    textPrepared_.emplace(file);
+}
+
 void Art::forget(std::string_view file) {
     std::erase_if(figures_, [&](const auto& entry) { return entry.first.first == file; });
 }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,12 +28,16 @@ public:
     bool has(std::string_view file) const;
     // The whole drawing, or its element `id` (which may stand in <defs>). Throws ArtError.
     std::shared_ptr<const Figure> figure(std::string_view file, std::string_view id = {});
+    // Has the fonts that a drawing's text needs loaded, for a fraction of the memory that reading it would hold, so
+    // that reading it later takes less time. Once for each file, and not for one that is read already. Throws ArtError.
+    void prepareText(std::string_view file);
     // Drops what was read of a drawing; clips made from it keep what they show.
     void forget(std::string_view file);
 
 private:
     Assets assets_;
     std::map<std::pair<std::string, std::string>, std::shared_ptr<const Figure>> figures_;  // by file and id
+    std::set<std::string, std::less<>> textPrepared_;
 };
 
 }  // namespace platform

@@ -106,7 +106,7 @@ void readAttributes(const SvgElement& element, Figure& figure) {
 
 class FigureReader {
 public:
-    explicit FigureReader(const Assets& assets) : sources_(assets), batch_(sources_) {}
+    FigureReader(const Assets& assets, bool textOnly) : sources_(assets), batch_(sources_, textOnly) {}
 
     std::shared_ptr<const Figure> readRoot(std::string_view file, std::string_view id) {
         const SvgElement root = sources_.element(file, id);
@@ -205,7 +205,15 @@ private:
 
 std::shared_ptr<const Figure> readFigure(const Assets& assets, std::string_view file, std::string_view id) {
     try {
-        return FigureReader(assets).readRoot(file, id);
+        return FigureReader(assets, false).readRoot(file, id);
+    } catch (const ArtError& error) {
+        throw ArtError("reading " + std::string(file) + ": " + error.what());
+    }
+}
+
+std::shared_ptr<const Figure> readTextOnly(const Assets& assets, std::string_view file) {
+    try {
+        return FigureReader(assets, true).readRoot(file, {});
     } catch (const ArtError& error) {
         throw ArtError("reading " + std::string(file) + ": " + error.what());
     }

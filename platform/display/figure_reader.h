@@ -12,5 +12,8 @@ namespace platform {
 
 // The whole file when `id` is empty. Throws ArtError.
 std::shared_ptr<const Figure> readFigure(const Assets& assets, std::string_view file, std::string_view id);
+// The whole file with the shapes that it draws left out, though not those that clip: reading it lays out the text as
+// reading all of it would, and loads the same fonts, which stay loaded. Throws ArtError.
+std::shared_ptr<const Figure> readTextOnly(const Assets& assets, std::string_view file);
 
 }  // namespace platform

@@ -3,7 +3,10 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <array>
 #include <sstream>
+#include <string_view>
 
 #include "platform/display/art.h"
 #include "platform/display/picture.h"
@@ -16,6 +19,17 @@ constexpr RsvgRectangle viewport{0, 0, 1280, 720};
 // librsvg walks past all siblings on its way to a layer, so the layers are kept in groups of this many.
 constexpr std::size_t shelfLength = 16;
 
+bool isShape(const SvgElement& element) {
+    constexpr std::array<std::string_view, 7> shapes{"path", "rect",    "circle",  "ellipse",
+                                                     "line", "polygon", "polyline"};
+    return std::ranges::find(shapes, element.tag()) != shapes.end();
+}
+
+bool isClipping(const SvgElement& element) {
+    const std::string_view parent = element.node.parent().name();
+    return parent == "clipPath" || parent == "mask";
+}
+
 [[noreturn]] void fail(GError* error) {
     const Handle<GError, g_error_free> owned(error);
     throw ArtError(error->message);
@@ -23,7 +37,7 @@ constexpr std::size_t shelfLength = 16;
 
 }  // namespace
 
-PictureBatch::PictureBatch(SvgSources& sources) : sources_(sources) {
+PictureBatch::PictureBatch(SvgSources& sources, bool textOnly) : sources_(sources), textOnly_(textOnly) {
     pugi::xml_node root = document_.append_child("svg");
     root.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
     root.append_attribute("width") = viewport.width;
@@ -46,6 +60,8 @@ std::string PictureBatch::define(const SvgElement& element) {
 
 pugi::xml_node PictureBatch::copy(const SvgElement& element, pugi::xml_node parent) {
     if (element.node.type() != pugi::node_element) return parent.append_copy(element.node);
+    // An empty group in a shape's place, so that whatever refers to the shape still finds it.
+    if (textOnly_ && isShape(element) && !isClipping(element)) return parent.append_child("g");
     pugi::xml_node twin = parent.append_child(element.node.name());
     for (const pugi::xml_attribute attribute : element.node.attributes()) {
         const std::string_view name = attribute.name();

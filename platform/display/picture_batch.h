@@ -17,7 +17,9 @@ public:
     // Presentation attributes that the elements inherit, their references already passed through `link`.
     using Style = std::map<std::string, std::string, std::less<>>;
 
-    explicit PictureBatch(SvgSources& sources);
+    // With `textOnly`, the shapes that the elements draw are left out, but not those that clip them: what `record` then
+    // costs is laying out the text, and it loads every font that the whole batch would.
+    explicit PictureBatch(SvgSources& sources, bool textOnly = false);
 
     // An attribute's value as it has to read in the batch's document.
     std::string link(const SvgElement& owner, pugi::xml_attribute attribute);
@@ -36,6 +38,7 @@ private:
     std::string define(const SvgElement& element);
 
     SvgSources& sources_;
+    bool textOnly_;
     pugi::xml_document document_;
     pugi::xml_node definitions_;
     pugi::xml_node shelf_;

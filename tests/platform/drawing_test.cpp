@@ -1,6 +1,7 @@
 // From SVG to pixels: reading drawings, keyframed motion and the renderer.
 #include <gmock/gmock.h>
 
+#include "platform/display/figure_reader.h"
 #include "platform/display/motion.h"
 #include "tests/platform/drawn_stage.h"
 
@@ -43,6 +44,21 @@ TEST(Drawing, AMistakeIsReportedByName) {
         EXPECT_THAT([&elements = elements] { support::figureOf(elements); },
                     testing::ThrowsMessage<ArtError>(testing::HasSubstr(name)));
     }
+}
+
+TEST(Drawing, AReadOfTheTextAloneLeavesOutTheShapesButNotWhatClipsTheText) {
+    // A shape far from the text, one that a reference still finds, and text that a clip path cuts to its left half.
+    const Assets assets{{"art/drawing.svg", R"svg(<svg><defs><rect id="block" width="10" height="10"/>
+        <clipPath id="half"><rect x="100" y="0" width="40" height="100"/></clipPath></defs>
+        <rect x="600" y="600" width="50" height="50"/><use href="#block" x="500" y="500"/>
+        <text x="100" y="50" font-size="40" clip-path="url(#half)">WWWW</text></svg>)svg"}};
+    support::DrawnStage device;
+    const Rect all = device.stage().root().add(Art(assets).figure("drawing.svg")).localBounds();
+    const Rect text = device.stage().root().add(readTextOnly(assets, "drawing.svg")).localBounds();
+    EXPECT_GT(all.x + all.width, 640);
+    EXPECT_GT(text.width, 20);
+    EXPECT_LE(text.x + text.width, 141);
+    EXPECT_GE(text.x, 99);
 }
 
 TEST(Motion, ValuesRunFromStepToStepAboutThePivot) {
