@@ -80,8 +80,7 @@ std::vector<std::string> Scenes::scenesAhead() const {
     std::vector<std::string> scenes;
     for (const NavigationRow& row : game_.settings().navigation.rows) {
         if (placed(row.name).removed()) continue;
-        const std::string& scene = game_.data().flag(row.flag) ? row.sceneOnceSet : row.scene;
-        if (!scene.empty()) scenes.push_back(scene);
+        if (const std::string& scene = destinationOf(row); !scene.empty()) scenes.push_back(scene);
     }
     return scenes;
 }
@@ -159,6 +158,10 @@ const NavigationRow* Scenes::rowFor(std::string_view name) const {
     return row == rows.end() ? nullptr : &*row;
 }
 
+const std::string& Scenes::destinationOf(const NavigationRow& row) const {
+    return game_.data().flag(row.flag) ? row.sceneOnceSet : row.scene;
+}
+
 bool Scenes::isHotspot(std::string_view name) const {
     return rowFor(name) || isCloseUp(name) || name == "clstn";
 }
@@ -179,7 +182,7 @@ void Scenes::zoomFun(const std::string& name) {
     } else if (const NavigationRow* row = rowFor(name)) {
         if (row->step) row->step(game_);
         const std::string& sound = row->silent ? "" : row->sound.value_or(sounds.rows);
-        const std::string& scene = game_.data().flag(row->flag) ? row->sceneOnceSet : row->scene;
+        const std::string& scene = destinationOf(*row);
         if (scene.empty() && row->sound) game_.sound().playsound(sound);
         navigate(scene, sound);
     } else if (isCloseUp(name)) {

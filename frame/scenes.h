@@ -44,6 +44,8 @@ private:
     void enterScene(const Scene& scene);
     void enterView(const std::string& label);
     const NavigationRow* rowFor(std::string_view name) const;
+    // Where the row leads as the flags now stand; empty for a row that only runs its step.
+    const std::string& destinationOf(const NavigationRow& row) const;
     bool isHotspot(std::string_view name) const;
     void zoomFun(const std::string& name);
     void navigate(const std::string& label, std::string_view sound);

@@ -13,12 +13,16 @@ bool Art::has(std::string_view file) const {
 
 std::shared_ptr<const Figure> Art::figure(std::string_view file, std::string_view id) {
     std::shared_ptr<const Figure>& figure = figures_[{std::string(file), std::string(id)}];
-    if (!figure) figure = readFigure(assets_, file, id);
+    if (!figure) {
+        figure = readFigure(assets_, file, id);
+        // A whole read has loaded all the fonts that its text needs.
+        if (id.empty()) textPrepared_.emplace(file);
+    }
     return figure;
 }
 
 void Art::prepareText(std::string_view file) {
-    if (figures_.contains({std::string(file), std::string()}) || textPrepared_.contains(file)) return;
+    if (textPrepared_.contains(file)) return;
     // The fonts are all that is wanted of it.
     readTextOnly(assets_, file);
     textPrepared_.emplace(file);

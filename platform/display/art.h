@@ -29,7 +29,8 @@ public:
     // The whole drawing, or its element `id` (which may stand in <defs>). Throws ArtError.
     std::shared_ptr<const Figure> figure(std::string_view file, std::string_view id = {});
     // Has the fonts that a drawing's text needs loaded, for a fraction of the memory that reading it would hold, so
-    // that reading it later takes less time. Once for each file, and not for one that is read already. Throws ArtError.
+    // that reading it later takes less time. Once for each file, and not for one that has been read whole. Throws
+    // ArtError.
     void prepareText(std::string_view file);
     // Drops what was read of a drawing; clips made from it keep what they show.
     void forget(std::string_view file);
@@ -37,7 +38,7 @@ public:
 private:
     Assets assets_;
     std::map<std::pair<std::string, std::string>, std::shared_ptr<const Figure>> figures_;  // by file and id
-    std::set<std::string, std::less<>> textPrepared_;
+    std::set<std::string, std::less<>> textPrepared_;  // files whose fonts are loaded, by a whole read or prepareText
 };
 
 }  // namespace platform

@@ -201,22 +201,22 @@ private:
     std::map<pugi::xml_node, bool> holdsFigures_;
 };
 
-}  // namespace
-
-std::shared_ptr<const Figure> readFigure(const Assets& assets, std::string_view file, std::string_view id) {
+std::shared_ptr<const Figure> read(const Assets& assets, std::string_view file, std::string_view id, bool textOnly) {
     try {
-        return FigureReader(assets, false).readRoot(file, id);
+        return FigureReader(assets, textOnly).readRoot(file, id);
     } catch (const ArtError& error) {
         throw ArtError("reading " + std::string(file) + ": " + error.what());
     }
 }
 
+}  // namespace
+
+std::shared_ptr<const Figure> readFigure(const Assets& assets, std::string_view file, std::string_view id) {
+    return read(assets, file, id, false);
+}
+
 std::shared_ptr<const Figure> readTextOnly(const Assets& assets, std::string_view file) {
-    try {
-        return FigureReader(assets, true).readRoot(file, {});
-    } catch (const ArtError& error) {
-        throw ArtError("reading " + std::string(file) + ": " + error.what());
-    }
+    return read(assets, file, {}, true);
 }
 
 }  // namespace platform
